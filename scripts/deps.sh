@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages Voxtane needs to build, test and run, when any is missing.
+set -eu
+
+packages="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libbenchmark-dev
+fonts-ipafont-gothic xvfb xauth xdotool"
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
