@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Number texts as the Japanese locale writes them: "." is the decimal point and ","
+// groups integer digits by three, whatever locale the process runs under.
+namespace voxtane {
+
+// Fixed-point text with exactly `decimals` decimals and a leading "-" for negative
+// numbers (negative zero included). Rounds half away from zero, judging the half on the
+// shortest decimal text that reads back to `value`, so 0.15 shows as 0.2 at one decimal.
+std::string FormatFixed(long double value, int decimals);
+
+// FormatFixed with the integer digits grouped by three with ",".
+std::string FormatGrouped(long double value, int decimals);
+
+// The short decimal text ("0.##############"): at least one integer digit, at most 14
+// decimals (rounded at the 14th), no trailing zeros, no point without decimals.
+std::string ShortDecimalText(long double value);
+
+// Strict text to number: blanks, an optional sign, digits with an optional "." (either
+// side may be empty but not both), an optional exponent, blanks. Anything else, or a
+// number beyond the range of long double, gives no value.
+std::optional<long double> StrToFloat(std::string_view text);
+
+// Inserts "," between every three integer digits of a fixed-point text.
+std::string GroupThousands(std::string_view fixedText);
+
+} // namespace voxtane
