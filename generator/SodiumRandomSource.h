@@ -1,0 +1,34 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace voxtane {
+
+// The program's random source: bytes from libsodium's CSPRNG, taken from a buffer that
+// is refilled a block at a time so that a draw costs no system call.
+class SodiumRandomSource final : public RandomSource {
+public:
+    SodiumRandomSource();
+    ~SodiumRandomSource() override;
+
+    // A copy would hand out the same bytes twice.
+    SodiumRandomSource(const SodiumRandomSource&) = delete;
+    SodiumRandomSource& operator=(const SodiumRandomSource&) = delete;
+
+    std::uint32_t uniform(std::uint32_t n) override;
+
+    // Drops the buffered bytes, so that the next draw reads fresh output of the CSPRNG.
+    void Randomize() override;
+
+private:
+    void Refill();
+
+    std::array<unsigned char, 4096> buffer_;
+    std::size_t next_ = buffer_.size();  // first unused byte; none until the first draw
+};
+
+} // namespace voxtane
