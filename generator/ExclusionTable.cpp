@@ -1,6 +1,6 @@
 #include "ExclusionTable.h"
 
-#include "Cp932.h"
+#include "LeadByte.h"
 
 namespace voxtane {
 

@@ -1,7 +1,7 @@
 #include "StringGenerator.h"
 
 #include "CharPoolBuilders.h"
-#include "Cp932.h"
+#include "LeadByte.h"
 
 #include <string>
 
