@@ -1,0 +1,70 @@
+#include "TNValEdit.h"
+
+#include "Cp932.h"
+#include "PlatformServices.h"
+
+#include <QEvent>
+
+namespace voxtane {
+
+TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TNValEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // The text colour of the palette is this control's font colour.
+    if (event->type() == QEvent::PaletteChange)
+        core.FontChanged();
+}
+
+std::string TNValEdit::EditText() const
+{
+    return Utf8ToCp932(text().toStdString()).value_or(std::string());
+}
+
+void TNValEdit::SetEditText(const std::string& cp932)
+{
+    const QString newText = QString::fromStdString(Cp932ToUtf8(cp932));
+    if (newText == text())
+        return;
+    writingOwnText_ = true;
+    setText(newText);
+    writingOwnText_ = false;
+}
+
+int TNValEdit::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TNValEdit::SelLength() const
+{
+    return static_cast<int>(selectedText().size());
+}
+
+TColor TNValEdit::FontColor() const
+{
+    return palette().color(QPalette::Text).rgba();
+}
+
+void TNValEdit::SetFontColor(TColor color)
+{
+    QPalette changed = palette();
+    changed.setColor(QPalette::Text, QColor::fromRgba(color));
+    setPalette(changed);
+}
+
+void TNValEdit::Beep()
+{
+    MessageBeep();
+}
+
+void TNValEdit::ShowMessage(const std::string& utf8Message)
+{
+    voxtane::ShowMessage(QString::fromStdString(utf8Message));
+}
+
+} // namespace voxtane

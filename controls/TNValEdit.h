@@ -1,0 +1,96 @@
+#pragma once
+
+#include "NValEditCore.h"
+#include "NValEditHost.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+namespace voxtane {
+
+// A right-aligned edit that holds a number rather than free text and always renders its
+// own text from that number. The value logic lives in NValEditCore; this class maps the
+// edit's events onto it and applies what it decides (text, caret, colour, beep, message).
+class TNValEdit : public QLineEdit, private NValEditHost {
+    Q_OBJECT
+    Q_PROPERTY(int MaxDigits READ MaxDigits WRITE SetMaxDigits)
+    Q_PROPERTY(bool PrmtNegative READ PrmtNegative WRITE SetPrmtNegative)
+    Q_PROPERTY(int FixDecimal READ FixDecimal WRITE SetFixDecimal)
+    Q_PROPERTY(bool DelAllClear READ DelAllClear WRITE SetDelAllClear)
+    Q_PROPERTY(char LeadingChar READ LeadingChar WRITE SetLeadingChar)
+    Q_PROPERTY(bool ZeroDisplay READ ZeroDisplay WRITE SetZeroDisplay)
+    Q_PROPERTY(long double Value READ Value WRITE SetValue)
+    Q_PROPERTY(bool PutAComma READ PutAComma WRITE SetPutAComma)
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext)
+    Q_PROPERTY(bool ArrowNext READ ArrowNext WRITE SetArrowNext)
+    Q_PROPERTY(QColor MinusColor READ MinusColor WRITE SetMinusColor)
+    Q_PROPERTY(QString Text READ Text)
+
+public:
+    explicit TNValEdit(QWidget* parent = nullptr);
+
+    int MaxDigits() const { return core.Fields().MaxDigits; }
+    bool PrmtNegative() const { return core.Fields().PrmtNegative; }
+    int FixDecimal() const { return core.Fields().FixDecimal; }
+    bool DelAllClear() const { return core.Fields().DelAllClear; }
+    char LeadingChar() const { return core.Fields().LeadingChar; }
+    bool ZeroDisplay() const { return core.Fields().ZeroDisplay; }
+    long double Value() const { return core.Fields().Value; }
+    bool PutAComma() const { return core.Fields().PutAComma; }
+    bool EnterNext() const { return core.Fields().EnterNext; }
+    bool ArrowNext() const { return core.Fields().ArrowNext; }
+    QColor MinusColor() const { return QColor::fromRgba(core.Fields().MinusColor); }
+    QString Text() const { return text(); }
+
+    void SetMaxDigits(int n) { core.SetMaxDigits(n); }
+    void SetPrmtNegative(bool b) { core.SetPrmtNegative(b); }
+    void SetFixDecimal(int n) { core.SetFixDecimal(n); }
+    void SetDelAllClear(bool b) { core.Fields().DelAllClear = b; }
+    void SetLeadingChar(char c) { core.SetLeadingChar(c); }
+    void SetZeroDisplay(bool b) { core.SetZeroDisplay(b); }
+    void SetValue(long double v) { core.SetValue(v); }
+    void SetPutAComma(bool b) { core.SetPutAComma(b); }
+    void SetEnterNext(bool b) { core.Fields().EnterNext = b; }
+    void SetArrowNext(bool b) { core.Fields().ArrowNext = b; }
+    void SetMinusColor(const QColor& c) { core.SetMinusColor(c.rgba()); }
+
+    // Loading from stored settings: SetReading(true), assign the properties in their
+    // declaration order, SetReading(false), then Loaded() once.
+    void SetReading(bool reading) { reading_ = reading; }
+    void Loaded() { core.Loaded(); }
+
+    // Whether the control sits in a form designer, where conflicting values are reported.
+    void SetDesigning(bool designing) { designing_ = designing; }
+
+    // The whole state, for code that reads the entry counters.
+    const NValEditFields& Fields() const { return core.Fields(); }
+    NValEditCore& Core() { return core; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // NValEditHost
+    bool IsReading() const override { return reading_; }
+    bool IsDesigning() const override { return designing_; }
+    bool HasParent() const override { return parentWidget() != nullptr; }
+    bool ReadOnly() const override { return isReadOnly(); }
+    std::string EditText() const override;
+    void SetEditText(const std::string& text) override;
+    int SelStart() const override;
+    int SelLength() const override;
+    void SetSelStart(int position) override { setCursorPosition(position); }
+    void SelectAll() override { selectAll(); }
+    TColor FontColor() const override;
+    void SetFontColor(TColor color) override;
+    void Beep() override;
+    void ShowMessage(const std::string& utf8Message) override;
+    void FocusNextControl(bool previous) override { focusNextPrevChild(!previous); }
+
+    NValEditCore core{*this};
+    bool reading_ = false;
+    bool designing_ = false;
+    bool writingOwnText_ = false;
+};
+
+} // namespace voxtane
