@@ -66,6 +66,13 @@ public:
     const NValEditFields& Fields() const { return core.Fields(); }
     NValEditCore& Core() { return core; }
 
+    // Edit commands, as the keyboard and the context menu issue them. Each one ends with
+    // the control showing a value, never with free text.
+    void WMPaste();
+    void WMCut();
+    void WMClear();
+    void WMUndo();
+
 protected:
     void changeEvent(QEvent* event) override;
 
