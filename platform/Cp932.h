@@ -16,7 +16,10 @@ constexpr bool IsDBCSLeadByte(unsigned char byte)
 }
 
 // The text in code page 932, or nothing when it holds a character that code page 932
-// cannot hold or is not valid UTF-8: no character is ever replaced by a substitute.
+// cannot hold or is not valid UTF-8: no character is ever replaced by a substitute. A few
+// characters the code page holds under another code point are written as that character,
+// as Windows does: the yen sign U+00A5 as 0x5C, the minus sign U+2212 as "－", the wave
+// dash U+301C as "～".
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
 // The text in UTF-8; each byte that does not begin a valid character becomes U+FFFD.
