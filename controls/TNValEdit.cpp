@@ -10,6 +10,7 @@ namespace voxtane {
 TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ConnectTextSignals();
 }
 
 void TNValEdit::changeEvent(QEvent* event)

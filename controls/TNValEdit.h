@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QLineEdit>
 
+class QMenu;
+
 namespace voxtane {
 
 // A right-aligned edit that holds a number rather than free text and always renders its
@@ -25,6 +27,8 @@ class TNValEdit : public QLineEdit, private NValEditHost {
     Q_PROPERTY(bool ArrowNext READ ArrowNext WRITE SetArrowNext)
     Q_PROPERTY(QColor MinusColor READ MinusColor WRITE SetMinusColor)
     Q_PROPERTY(QString Text READ Text)
+    // Select the whole text when the focus arrives by keyboard.
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
 
 public:
     explicit TNValEdit(QWidget* parent = nullptr);
@@ -41,6 +45,7 @@ public:
     bool ArrowNext() const { return core.Fields().ArrowNext; }
     QColor MinusColor() const { return QColor::fromRgba(core.Fields().MinusColor); }
     QString Text() const { return text(); }
+    bool AutoSelect() const { return autoSelect_; }
 
     void SetMaxDigits(int n) { core.SetMaxDigits(n); }
     void SetPrmtNegative(bool b) { core.SetPrmtNegative(b); }
@@ -53,6 +58,7 @@ public:
     void SetEnterNext(bool b) { core.Fields().EnterNext = b; }
     void SetArrowNext(bool b) { core.Fields().ArrowNext = b; }
     void SetMinusColor(const QColor& c) { core.SetMinusColor(c.rgba()); }
+    void SetAutoSelect(bool b) { autoSelect_ = b; }
 
     // Loading from stored settings: SetReading(true), assign the properties in their
     // declaration order, SetReading(false), then Loaded() once.
@@ -73,8 +79,25 @@ public:
     void WMClear();
     void WMUndo();
 
+    // The edit menu the control shows on a right click; the caller owns it.
+    QMenu* createContextMenu();
+
+    // The input method stays closed: the control takes its characters as plain key presses.
+    using QLineEdit::inputMethodQuery;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    // The text changed; not raised while stored settings are applied. Modified is set first.
+    void Change();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // NValEditHost
@@ -98,6 +121,14 @@ private:
     bool reading_ = false;
     bool designing_ = false;
     bool writingOwnText_ = false;
+
+    // TNValEditMessages.cpp
+    void ConnectTextSignals();
+    void TextChanged();
+    void ApplyValue(long double v);
+    bool autoSelect_ = true;
+    bool runningCommand_ = false; // an edit command is in its standard course
+    bool userEdited_ = false;     // the change being reported was an edit, not a setText
 };
 
 } // namespace voxtane

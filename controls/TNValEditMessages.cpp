@@ -1,25 +1,210 @@
-// The edit commands and window behaviour of TNValEdit: clipboard, undo, focus, mouse,
-// context menu and text written from outside.
+// The window behaviour of TNValEdit apart from typing: focus, mouse, clipboard commands,
+// the context menu and text written from outside. The edit never keeps free text: every
+// route that changes the text ends in SetValue, so the edit shows its own rendering.
 #include "TNValEdit.h"
 
-#include "TextToValue.h"
+#include "Cp932.h"
+#include "PlatformServices.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace voxtane {
 
+void TNValEdit::ConnectTextSignals()
+{
+    // A drop would insert free text.
+    setAcceptDrops(false);
+    // textEdited comes just before textChanged, for edits only (not for setText or clear).
+    connect(this, &QLineEdit::textEdited, this, [this] { userEdited_ = true; });
+    connect(this, &QLineEdit::textChanged, this, &TNValEdit::TextChanged);
+}
+
+void TNValEdit::TextChanged()
+{
+    const bool edited = std::exchange(userEdited_, false);
+    if (!reading_) {
+        // setText has just cleared Modified, so it is set after the text is stored.
+        setModified(true);
+        emit Change();
+    }
+    // Own writes, and the standard course of a command (its own step follows), stay as
+    // they are. A text written from outside is parsed once the control has shown a value;
+    // an edit by any other route (insert, del, input method, a key passed on) always is.
+    if (writingOwnText_ || runningCommand_)
+        return;
+    if (!edited && !(HasParent() && core.Fields().ReparseOnSetText))
+        return;
+    ApplyValue(core.TextToValue(EditText()));
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+void TNValEdit::ApplyValue(long double v)
+{
+    // SetValue throws only at design time. These calls come from Qt's event dispatch,
+    // which must not be unwound by an exception, so the message is shown instead.
+    try {
+        core.SetValue(v);
+    } catch (const ENValEditError& error) {
+        voxtane::ShowMessage(QString::fromUtf8(error.what()));
+    }
+}
+
 void TNValEdit::WMPaste()
 {
+    // The edit's own paste never runs: the whole value comes from the clipboard text.
+    long double v = 0;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText()) {
+        // A character that code page 932 cannot hold makes the text unreadable.
+        const std::optional<std::string> cp932 = Utf8ToCp932(data->text().toStdString());
+        if (cp932)
+            v = core.TextToValue(*cp932);
+    }
+    ApplyValue(v);
 }
 
 void TNValEdit::WMCut()
 {
+    runningCommand_ = true;
+    cut();
+    runningCommand_ = false;
+    ApplyValue(0);
 }
 
 void TNValEdit::WMClear()
 {
+    runningCommand_ = true;
+    // Only the selection: QLineEdit::del alone would take the character after the caret.
+    if (hasSelectedText())
+        del();
+    runningCommand_ = false;
+    ApplyValue(0);
 }
 
 void TNValEdit::WMUndo()
 {
+    runningCommand_ = true;
+    undo();
+    runningCommand_ = false;
+    // With nothing to undo this re-reads the text, dropping digits it does not show.
+    ApplyValue(core.TextToValue(EditText()));
+}
+
+QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // QLineEdit answers ImEnabled itself (WA_InputMethodEnabled is not consulted), so
+    // this is where the input method is kept closed.
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TNValEdit::focusInEvent(QFocusEvent* event)
+{
+    // Our own context menu takes the focus while it is open; the edit never lost it.
+    if (event->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    NValEditFields& f = core.Fields();
+    // Qt delivers the focus before the mouse press, so the reason stands in for the
+    // activation by mouse that comes ahead of the focus.
+    if (event->reason() == Qt::MouseFocusReason)
+        f.MouseActivated = true;
+    const bool hadSelection = hasSelectedText();
+    const int caret = cursorPosition();
+    QLineEdit::focusInEvent(event);
+
+    f.SavedValue = f.Value;
+    if (autoSelect_ && !f.MouseActivated)
+        selectAll();
+    else if (!hadSelection && hasSelectedText())
+        setCursorPosition(caret); // QLineEdit selects all on Tab by itself
+    f.MouseActivated = false;
+}
+
+void TNValEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    NValEditFields& f = core.Fields();
+    f.SavedValue = f.Value;
+    f.MouseActivated = false;
+    // Leaves editing in the normal rendering: a pending point goes.
+    ApplyValue(f.Value);
+}
+
+void TNValEdit::mousePressEvent(QMouseEvent* event)
+{
+    // A press on a control that already has the focus: no focus event follows.
+    core.Fields().MouseActivated = true;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    core.Fields().DoubleClicked = true;
+}
+
+void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A middle release would insert the X11 selection as free text; it is dropped.
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(event);
+
+    NValEditFields& f = core.Fields();
+    if (!f.DoubleClicked) {
+        const int length = static_cast<int>(text().size());
+        const bool allSelected = SelStart() == 0 && SelLength() == length;
+        setCursorPosition(length);
+        if (allSelected)
+            selectAll();
+    }
+    f.DoubleClicked = false;
+}
+
+QMenu* TNValEdit::createContextMenu()
+{
+    auto* menu = new QMenu(this);
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    const bool clipboardHasText = clipboard && clipboard->hasText();
+
+    auto add = [&](const QString& caption, bool enabled, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add(QStringLiteral("元に戻す(&U)"), editable && isUndoAvailable(), &TNValEdit::WMUndo);
+    menu->addSeparator();
+    add(QStringLiteral("切り取り(&T)"), editable && selected, &TNValEdit::WMCut);
+    add(QStringLiteral("コピー(&C)"), selected, &QLineEdit::copy);
+    add(QStringLiteral("貼り付け(&P)"), editable && clipboardHasText, &TNValEdit::WMPaste);
+    add(QStringLiteral("削除(&D)"), editable && selected, &TNValEdit::WMClear);
+    menu->addSeparator();
+    const bool allSelected = SelStart() == 0 && SelLength() == text().size();
+    add(QStringLiteral("すべて選択(&A)"), !text().isEmpty() && !allSelected, &QLineEdit::selectAll);
+    return menu;
+}
+
+void TNValEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace voxtane
