@@ -23,11 +23,15 @@ void TNValEdit::changeEvent(QEvent* event)
 
 std::string TNValEdit::EditText() const
 {
-    return Utf8ToCp932(text().toStdString()).value_or(std::string());
+    const QString shown = text();
+    if (shown == QString::fromStdString(Cp932ToUtf8(ownText_)))
+        return ownText_;
+    return Utf8ToCp932(shown.toStdString()).value_or(std::string());
 }
 
 void TNValEdit::SetEditText(const std::string& cp932)
 {
+    ownText_ = cp932;
     const QString newText = QString::fromStdString(Cp932ToUtf8(cp932));
     if (newText == text())
         return;

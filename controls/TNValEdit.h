@@ -121,6 +121,9 @@ private:
     bool reading_ = false;
     bool designing_ = false;
     bool writingOwnText_ = false;
+    // The bytes last written: a leading character such as 0xA0 has no Unicode form that
+    // converts back, so the control's own text is not rebuilt from what the edit shows.
+    std::string ownText_;
 
     // TNValEditMessages.cpp
     void ConnectTextSignals();
