@@ -8,9 +8,17 @@ namespace voxtane {
 
 namespace {
 
+// Selects libsodium's internal generator before the first initialisation. The default
+// backend asks the kernel for every 256 bytes, some 5,400 system calls for the largest
+// batch, and its draws alone then take longer than a batch may. The internal one is
+// ChaCha20 keyed from the kernel's getrandom, re-keyed from its own output after every
+// call, so earlier output cannot be recovered from its state; it stops a forked child
+// that would repeat the parent's stream. The choice holds for the whole process, which
+// is why it precedes sodium_init(); nothing else in the program uses libsodium.
 void InitialiseSodiumOnce()
 {
     static const bool initialised = [] {
+        randombytes_set_implementation(&randombytes_internal_implementation);
         return sodium_init() >= 0;
     }();
     if (!initialised)
@@ -31,16 +39,22 @@ SodiumRandomSource::~SodiumRandomSource()
 
 std::uint32_t SodiumRandomSource::uniform(std::uint32_t n)
 {
-    if (n < 1 || n > MaxRange)
-        throw std::out_of_range("uniform: range must be 1..256");
-    // Bytes at or above the largest multiple of n would favour the low results: reject them.
-    const std::uint32_t limit = MaxRange - MaxRange % n;
+    if (n != range_) {
+        if (n < 1 || n > MaxRange)
+            throw std::out_of_range("uniform: range must be 1..256");
+        range_ = n;
+        threshold_ = MaxRange % n;
+    }
+    // The result is the 256-wide band that byte * n falls in. A band holds 256 / n byte
+    // values or one more; rejecting the products whose low byte is below 256 mod n leaves
+    // 256 / n in every band, so all results are equally likely. A multiply in place of a
+    // division keeps a draw short.
     for (;;) {
         if (next_ == buffer_.size())
             Refill();
-        const std::uint32_t byte = buffer_[next_++];
-        if (byte < limit)
-            return byte % n;
+        const std::uint32_t product = buffer_[next_++] * n;
+        if ((product & 0xFF) >= threshold_)
+            return product >> 8;
     }
 }
 

@@ -29,6 +29,8 @@ private:
 
     std::array<unsigned char, 4096> buffer_;
     std::size_t next_ = buffer_.size();  // first unused byte; none until the first draw
+    std::uint32_t range_ = 1;      // the n of the last draw
+    std::uint32_t threshold_ = 0;  // 256 mod range_: low bytes of rejected products
 };
 
 } // namespace voxtane

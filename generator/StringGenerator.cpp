@@ -3,6 +3,7 @@
 #include "CharPoolBuilders.h"
 #include "LeadByte.h"
 
+#include <algorithm>
 #include <string>
 
 namespace voxtane {
@@ -14,15 +15,15 @@ BatchOutcome GenerateLengthLines(const GenerationSettings& settings,
                                  RandomSource& random)
 {
     const CharPool pool = BuildLengthPool(settings);
-    std::string line;
-    line.reserve(static_cast<std::size_t>(settings.Length));
+    // Every position of the line is overwritten before the line is delivered. A length
+    // below 0 (never passed by a caller that checks runnability) gives empty lines.
+    std::string line(static_cast<std::size_t>(std::max(settings.Length, 0)), BlankSlot);
     for (std::int32_t lineIndex = 0; lineIndex < settings.Count; ++lineIndex) {
-        line.clear();
-        for (std::int32_t position = 0; position < settings.Length; ++position) {
+        for (char& position : line) {
             const std::optional<char> character = DrawCharacter(pool, exclusions, random);
             if (!character)
                 return BatchOutcome::boGaveUp;
-            line.push_back(*character);
+            position = *character;
         }
         sink.TakeLine(line);
     }
@@ -63,19 +64,6 @@ BatchOutcome GeneratePatternLines(const GenerationSettings& settings,
 }
 
 } // namespace
-
-std::optional<char> DrawCharacter(const CharPool& pool, const ExclusionTable& exclusions,
-                                  RandomSource& random)
-{
-    const auto slotCount = static_cast<std::uint32_t>(pool.SlotCount());
-    // The first draw, then up to RetryLimit redraws.
-    for (int draw = 0; draw <= RetryLimit; ++draw) {
-        const char candidate = pool.Slot(random.uniform(slotCount));
-        if (!exclusions.Excludes(candidate) && candidate != BlankSlot)
-            return candidate;
-    }
-    return std::nullopt;
-}
 
 BatchOutcome GenerateBatch(const GenerationSettings& settings, LineSink& sink,
                            RandomSource& random)

@@ -7,6 +7,7 @@
 #include "LineSink.h"
 #include "RandomSource.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -24,8 +25,21 @@ inline constexpr std::string_view GiveUpWarning =
 // Draws one character by rejection: each candidate is the slot that one uniform draw over
 // the whole pool picks; an excluded or blank candidate is drawn again. Returns nothing
 // when RetryLimit redraws were all rejected too.
-std::optional<char> DrawCharacter(const CharPool& pool, const ExclusionTable& exclusions,
-                                  RandomSource& random);
+// Defined here so that the batch loops inline it: it runs for every character.
+inline std::optional<char> DrawCharacter(const CharPool& pool, const ExclusionTable& exclusions,
+                                         RandomSource& random)
+{
+    const auto slotCount = static_cast<std::uint32_t>(pool.SlotCount());
+    // The first draw, then up to RetryLimit redraws.
+    for (int draw = 0; draw <= RetryLimit; ++draw) {
+        const char candidate = pool.Slot(random.uniform(slotCount));
+        // One branch for both tests: whether a candidate is taken is a coin toss that
+        // the processor cannot predict, and each wrong guess costs more than the tests.
+        if (!(exclusions.Excludes(candidate) | (candidate == BlankSlot)))
+            return candidate;
+    }
+    return std::nullopt;
+}
 
 // Makes settings.Count lines and hands each finished line to the sink, in order. On a
 // give-up the line being built is dropped and no further line is started; lines already
