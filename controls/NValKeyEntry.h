@@ -1,0 +1,69 @@
+#pragma once
+
+#include "NValEditCore.h"
+#include "NValEditHost.h"
+
+#include <string>
+
+namespace voxtane {
+
+// Key codes of the key-down table, numbered as the Windows virtual keys they stand for.
+enum VirtualKey : int {
+    VK_NONE = 0x00, // a key the table has no entry for
+    VK_BACK = 0x08,
+    VK_RETURN = 0x0D,
+    VK_ESCAPE = 0x1B,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+};
+
+// Calculator-style keystroke entry of a numeric edit, without a window. The entry grows
+// and shrinks at its right end only: each digit is shifted into Value, and after each
+// accepted key the core renders the whole text again. Refused keys beep through the host.
+class NValKeyEntry {
+public:
+    // The clipboard control characters that the filter lets through to the edit.
+    static constexpr char CtrlC = 3;  // copy, even while read-only
+    static constexpr char CtrlV = 22; // paste
+    static constexpr char CtrlX = 24; // cut
+    static constexpr char CtrlZ = 26; // undo
+
+    NValKeyEntry(NValEditCore& core, NValEditHost& host);
+
+    // The character filter, for one code page 932 byte after the control's OnKeyPress
+    // event has had it. Handles the minus, point and digit keys; leaves CtrlC always and
+    // CtrlV, CtrlX, CtrlZ unless read-only, for the edit to act on; sets every other
+    // character to 0.
+    void KeyPress(char& key);
+
+    // The key-down table: acts on the key and returns true when the control keeps it;
+    // returns false, having done nothing, for a key to be passed on. Modifiers make no
+    // difference, so the caller passes the key alone.
+    bool KeyDown(int virtualKey);
+
+    // Whether KeyDown keeps the key under the current settings, without acting on it.
+    bool KeepsKey(int virtualKey) const;
+
+    // "%-*.*f": value with exactly `decimals` decimals, padded with blanks on the right
+    // to at least `width` characters.
+    static std::string FixedEntryText(long double value, int width, int decimals);
+
+private:
+    void MinusKey();
+    void PointKey();
+    void DigitKey(int digit);
+    void Backspace();
+    void Delete();
+    void ClearEntry(bool keepSign);
+
+    NValEditCore& core;
+    NValEditHost& host;
+};
+
+} // namespace voxtane
