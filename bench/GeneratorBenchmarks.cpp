@@ -96,10 +96,12 @@ void BM_LargestBatchDrawsAlone(benchmark::State& state)
     GenerateBatch(LargestBatch(), sink, counter);
     const std::int64_t draws = counter.draws;
 
-    RandomSource& random = source;
+    // Hidden from the optimiser, so the calls stay virtual as in GenerateBatch.
+    RandomSource* random = &source;
+    benchmark::DoNotOptimize(random);
     for (auto _ : state) {
         for (std::int64_t i = 0; i < draws; ++i)
-            benchmark::DoNotOptimize(random.uniform(LengthPoolSlots));
+            benchmark::DoNotOptimize(random->uniform(LengthPoolSlots));
     }
     state.counters["draws"] = double(draws);
 }

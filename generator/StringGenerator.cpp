@@ -15,8 +15,8 @@ BatchOutcome GenerateLengthLines(const GenerationSettings& settings,
                                  RandomSource& random)
 {
     const CharPool pool = BuildLengthPool(settings);
-    // Every position of the line is overwritten before the line is delivered. A length
-    // below 0 (never passed by a caller that checks runnability) gives empty lines.
+    // Every position is overwritten before the line is delivered. A negative length,
+    // which the runnability check rules out, is taken as 0 rather than as a huge size.
     std::string line(static_cast<std::size_t>(std::max(settings.Length, 0)), BlankSlot);
     for (std::int32_t lineIndex = 0; lineIndex < settings.Count; ++lineIndex) {
         for (char& position : line) {
