@@ -1,7 +1,7 @@
 #include "StringGenerator.h"
 
 #include "CharPoolBuilders.h"
-#include "LeadByte.h"
+#include "Cp932.h"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +41,7 @@ BatchOutcome GeneratePatternLines(const GenerationSettings& settings,
         line.clear();
         for (std::size_t i = 0; i < pattern.size();) {
             const char byte = pattern[i];
-            if (IsLeadByte(static_cast<unsigned char>(byte))) {
+            if (IsDBCSLeadByte(static_cast<unsigned char>(byte))) {
                 // The trailing byte may look like a placeholder; it is part of the character.
                 line.append(pattern.substr(i, 2));
                 i += 2;
