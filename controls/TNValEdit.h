@@ -2,9 +2,12 @@
 
 #include "NValEditCore.h"
 #include "NValEditHost.h"
+#include "NValKeyEntry.h"
 
 #include <QColor>
 #include <QLineEdit>
+
+#include <functional>
 
 class QMenu;
 
@@ -79,6 +82,18 @@ public:
     void WMClear();
     void WMUndo();
 
+    // The OnKeyPress event: sees each typed character, one code page 932 byte at a time,
+    // before the entry does; it may change the character, or set it to 0 to silence it.
+    using KeyPressHandler = std::function<void(TNValEdit& sender, char& key)>;
+    void SetOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
+
+    // Whether the control keeps this key-down for itself: Backspace, Delete, Escape, Home
+    // and Left always, Enter with EnterNext, Up and Down with ArrowNext; Enter and Escape
+    // not while the window takes them as dialog keys. A kept key must reach no key preview:
+    // a window that previews key-downs in an application event filter sees them before the
+    // control does, so it asks the focused TNValEdit and leaves a kept key alone.
+    bool KeepsKey(const QKeyEvent& event) const;
+
     // The edit menu the control shows on a right click; the caller owns it.
     QMenu* createContextMenu();
 
@@ -98,6 +113,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // NValEditHost
@@ -132,6 +150,13 @@ private:
     bool autoSelect_ = true;
     bool runningCommand_ = false; // an edit command is in its standard course
     bool userEdited_ = false;     // the change being reported was an edit, not a setText
+
+    // TNValEditKeyboard.cpp
+    bool OfferedToWindow(int virtualKey) const;
+    bool RunEditCommand(const QKeyEvent& event);
+    void TypeCharacter(char key);
+    NValKeyEntry keyEntry{core, *this};
+    KeyPressHandler onKeyPress_;
 };
 
 } // namespace voxtane

@@ -1,0 +1,225 @@
+// The keyboard of TNValEdit: Qt key events mapped onto the key-down table and the
+// character filter of the calculator-style entry. The edit itself never inserts or deletes
+// a character; it only moves the caret for the navigation keys passed on to it.
+#include "TNValEdit.h"
+
+#include "Cp932.h"
+
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <string>
+
+namespace voxtane {
+namespace {
+
+int virtualKeyOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    default:
+        return VK_NONE;
+    }
+}
+
+// Keys not kept by the entry that QLineEdit may handle: they move the caret or the
+// selection, or (Enter, Up, Down) are left by it for the window.
+bool passedToEdit(int virtualKey)
+{
+    return virtualKey == VK_RIGHT || virtualKey == VK_END || virtualKey == VK_RETURN
+        || virtualKey == VK_UP || virtualKey == VK_DOWN;
+}
+
+Qt::KeyboardModifiers chordModifiers(const QKeyEvent& event)
+{
+    return event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+}
+
+bool isCtrlLetter(const QKeyEvent& event)
+{
+    const auto modifiers = chordModifiers(event);
+    return (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
+}
+
+// Each character as code page 932 bytes; a character the code page cannot hold is left
+// out, a double-byte one gives its two bytes.
+std::string cp932Bytes(const QString& text)
+{
+    std::string bytes;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (const auto converted = Utf8ToCp932(QString::fromUcs4(&codePoint, 1).toStdString()))
+            bytes += *converted;
+    }
+    return bytes;
+}
+
+// The characters a key types, as a window receives them: Ctrl with a letter types its
+// control character (Ctrl+V is 22, whatever text the event carries); any other chord
+// with Ctrl, Alt or Meta types nothing, and neither does Delete (Qt gives it DEL as text).
+std::string typedBytes(const QKeyEvent& event)
+{
+    if (isCtrlLetter(event))
+        return std::string(1, static_cast<char>(event.key() - Qt::Key_A + 1));
+    if (event.key() == Qt::Key_Delete
+        || chordModifiers(event) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    return cp932Bytes(event.text());
+}
+
+bool hasDefaultButton(const QWidget& window)
+{
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisibleTo(&window))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TNValEdit::OfferedToWindow(int virtualKey) const
+{
+    // With EnterNext the control wants every key; without it Enter and Escape go to the
+    // window first when it has a default button or cancels as a dialog.
+    if (EnterNext())
+        return false;
+    if (virtualKey == VK_RETURN)
+        return hasDefaultButton(*window());
+    if (virtualKey == VK_ESCAPE)
+        return qobject_cast<const QDialog*>(window()) != nullptr;
+    return false;
+}
+
+bool TNValEdit::KeepsKey(const QKeyEvent& event) const
+{
+    const int virtualKey = virtualKeyOf(event);
+    return !OfferedToWindow(virtualKey) && keyEntry.KeepsKey(virtualKey);
+}
+
+bool TNValEdit::event(QEvent* event)
+{
+    // A kept key reaches keyPressEvent even where the window binds a shortcut to it.
+    if (event->type() == QEvent::ShortcutOverride && KeepsKey(static_cast<QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void TNValEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int virtualKey = virtualKeyOf(*event);
+    if (OfferedToWindow(virtualKey)) {
+        event->ignore();
+        return;
+    }
+
+    // The key-down first, then the characters the key types.
+    if (keyEntry.KeyDown(virtualKey))
+        event->accept();
+    else if (RunEditCommand(*event))
+        event->accept();
+    else if (passedToEdit(virtualKey))
+        QLineEdit::keyPressEvent(event);
+    else
+        event->ignore();
+
+    const std::string typed = typedBytes(*event);
+    for (const char key : typed)
+        TypeCharacter(key);
+    if (virtualKey == VK_NONE && !typed.empty())
+        event->accept();
+}
+
+// Edit commands on keys that type no character: Ctrl+Insert copies, Shift+Insert pastes,
+// and so does whatever else the platform binds to copy, paste, cut or undo. Ctrl with a
+// letter types a control character instead, and the keys the entry keeps (Shift+Delete,
+// Alt+Backspace) never get here.
+bool TNValEdit::RunEditCommand(const QKeyEvent& event)
+{
+    if (isCtrlLetter(event))
+        return false;
+    const auto modifiers = chordModifiers(event);
+    const bool insertKey = event.key() == Qt::Key_Insert;
+    const bool editable = !isReadOnly();
+    if ((insertKey && modifiers == Qt::ControlModifier) || event.matches(QKeySequence::Copy)) {
+        copy();
+        return true;
+    }
+    if ((insertKey && modifiers == Qt::ShiftModifier) || event.matches(QKeySequence::Paste)) {
+        if (editable)
+            WMPaste();
+        return true;
+    }
+    if (event.matches(QKeySequence::Cut)) {
+        if (editable)
+            WMCut();
+        return true;
+    }
+    if (event.matches(QKeySequence::Undo)) {
+        if (editable)
+            WMUndo();
+        return true;
+    }
+    return false;
+}
+
+void TNValEdit::TypeCharacter(char key)
+{
+    if (onKeyPress_)
+        onKeyPress_(*this, key);
+    keyEntry.KeyPress(key);
+    // What the filter leaves is a clipboard command for the edit.
+    switch (key) {
+    case NValKeyEntry::CtrlC:
+        copy();
+        break;
+    case NValKeyEntry::CtrlV:
+        WMPaste();
+        break;
+    case NValKeyEntry::CtrlX:
+        WMCut();
+        break;
+    case NValKeyEntry::CtrlZ:
+        WMUndo();
+        break;
+    default:
+        break;
+    }
+}
+
+void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A composition is never shown; committed text is typed like keys, byte by byte, so
+    // a double-byte character changes nothing.
+    for (const char key : cp932Bytes(event->commitString()))
+        TypeCharacter(key);
+    event->accept();
+}
+
+} // namespace voxtane
