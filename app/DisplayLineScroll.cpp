@@ -1,0 +1,55 @@
+#include "DisplayLineScroll.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace voxtane {
+
+DisplayLine MoveUpDisplayLines(DisplayLine from, int lines,
+                               const std::function<int(int)>& lineCountOf)
+{
+    if (lines <= from.line)
+        return {from.block, from.line - lines};
+    int left = lines - from.line;
+    for (int block = from.block - 1; block >= 0; --block) {
+        const int count = lineCountOf(block);
+        if (left <= count)
+            return {block, count - left};
+        left -= count;
+    }
+    return {0, 0};
+}
+
+void ScrollToEnd(QPlainTextEdit& list)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    bar.setValue(bar.maximum());
+}
+
+void ScrollUpDisplayLines(QPlainTextEdit& list, int lines)
+{
+    QTextDocument& document = *list.document();
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    QScrollBar& bar = *list.verticalScrollBar();
+
+    // The scroll bar's value is the top display line, counting each block by the lines
+    // it has been laid out to (one until then).
+    const QTextBlock top = document.findBlockByLineNumber(bar.value());
+    if (!top.isValid())
+        return;
+    const DisplayLine from{top.blockNumber(), bar.value() - top.firstLineNumber()};
+
+    const DisplayLine target = MoveUpDisplayLines(from, lines, [&](int blockNumber) {
+        const QTextBlock block = document.findBlockByNumber(blockNumber);
+        layout.blockBoundingRect(block);  // lays the block out, which sets its line count
+        return block.isVisible() ? block.layout()->lineCount() : 0;
+    });
+
+    const QTextBlock targetBlock = document.findBlockByNumber(target.block);
+    bar.setValue(targetBlock.firstLineNumber() + target.line);
+}
+
+} // namespace voxtane

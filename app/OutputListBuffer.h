@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LineSink.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace voxtane {
+
+// Collects the lines of one run, so that the output list is filled in one pass instead
+// of one widget edit a line (the difference between instant and most of a second for
+// the largest batch).
+class OutputListBuffer final : public LineSink {
+public:
+    void TakeLine(std::string_view line) override;
+
+    int LineCount() const { return lineCount_; }
+
+    // The list's text: every line followed by a line break, the last one included, as
+    // appending line by line leaves a list.
+    QString ListText() const;
+
+private:
+    std::string bytes_;  // code page 932, each line followed by '\n'
+    int lineCount_ = 0;
+    bool ascii_ = true;  // then each byte is its own character and no converter is needed
+};
+
+// The clipboard's form of a list text: every line followed by CR LF.
+QString ClipboardText(const QString& listText);
+
+} // namespace voxtane

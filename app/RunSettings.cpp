@@ -1,0 +1,39 @@
+#include "RunSettings.h"
+
+#include "Cp932FieldFilter.h"
+
+#include <cmath>
+#include <limits>
+
+namespace voxtane {
+
+std::int32_t TruncateToInt32(long double value)
+{
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (std::isnan(value))
+        return 0;
+    const long double truncated = std::trunc(value);
+    if (truncated <= static_cast<long double>(Limits::min()))
+        return Limits::min();
+    if (truncated >= static_cast<long double>(Limits::max()))
+        return Limits::max();
+    return static_cast<std::int32_t>(truncated);
+}
+
+GenerationSettings SettingsFromControls(const RunControls& controls)
+{
+    GenerationSettings settings;
+    settings.Mode = controls.lengthMode ? GenerationMode::gmLength : GenerationMode::gmPattern;
+    settings.UseDigits = controls.digits;
+    settings.UseUpperCase = controls.upperCase;
+    settings.UseLowerCase = controls.lowerCase;
+    settings.UseSymbols = controls.symbols;
+    settings.MoreDigits = controls.moreDigits;
+    settings.ExcludedChars = FieldTextToCp932(controls.excludedChars);
+    settings.Length = TruncateToInt32(controls.length);
+    settings.Count = TruncateToInt32(controls.count);
+    settings.Pattern = FieldTextToCp932(controls.pattern);
+    return settings;
+}
+
+} // namespace voxtane

@@ -1,0 +1,164 @@
+#include "TForm1.h"
+
+#include "ActivationTracker.h"
+#include "DisplayLineScroll.h"
+#include "KeyPreview.h"
+#include "OutputListBuffer.h"
+#include "PanelFontColor.h"
+#include "RunSettings.h"
+#include "SensitiveClipboard.h"
+#include "SodiumRandomSource.h"
+#include "StringGenerator.h"
+#include "TNValEdit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace voxtane {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// How far a run scrolls the list back up, in display lines.
+constexpr int RunScrollBack = 1000;
+
+bool IsEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// A numeric field with EnterNext takes Enter itself to move the focus on, and the window
+// never sees it.
+bool FocusedControlKeepsKey(QWidget* focused, const QKeyEvent& key)
+{
+    const auto* edit = qobject_cast<const TNValEdit*>(focused);
+    return edit && edit->EnterNext() && IsEnter(key);
+}
+
+// Only the selected radio button of a group is a tab stop, so Tab enters the group there.
+void FollowCheckedWithTabStop(QRadioButton& button)
+{
+    button.setFocusPolicy(button.isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace
+
+TForm1::TForm1(RandomSource* random, QWidget* parent)
+    : QWidget(parent),
+      ownRandom_(random ? nullptr : std::make_unique<SodiumRandomSource>()),
+      random_(random ? *random : *ownRandom_)
+{
+    ReadLayout();
+    ConnectEvents();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectEvents()
+{
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    for (QRadioButton* button : {RadioButton1, RadioButton2}) {
+        FollowCheckedWithTabStop(*button);
+        // The click that selects a button; the one that loses its tick says nothing.
+        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
+            FollowCheckedWithTabStop(*button);
+            if (checked)
+                RadioButtonClick(button);
+        });
+    }
+    new KeyPreview(*this, [this](QWidget* focused, QKeyEvent& key) {
+        if (!FocusedControlKeepsKey(focused, key))
+            FormKeyDown(this, key);
+    });
+    new ActivationTracker(*this, [this] { FormActivate(this); });
+}
+
+void TForm1::RadioButtonClick(QObject*)
+{
+    const bool lengthMode = RadioButton1->isChecked();
+    SetPanelFontColor(*Panel4, lengthMode ? syscolor::clBtnShadow() : syscolor::clWindowText());
+    Panel4->setEnabled(!lengthMode);
+    Edit1->setEnabled(!lengthMode);
+    SetPanelFontColor(*Panel1, lengthMode ? syscolor::clWindowText() : syscolor::clBtnShadow());
+    Panel1->setEnabled(lengthMode);
+    NValEdit1->setEnabled(lengthMode);
+    GroupBox1->setEnabled(lengthMode);
+    for (QCheckBox* option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
+        option->setEnabled(lengthMode);
+}
+
+void TForm1::FormActivate(QObject* sender)
+{
+    random_.Randomize();
+    RadioButtonClick(sender);
+}
+
+void TForm1::FormKeyDown(QObject* sender, QKeyEvent& key)
+{
+    // Shift, Ctrl and Alt play no part. The key is left as it is for the focused control.
+    if (IsEnter(key))
+        Button1Click(sender);
+}
+
+RunControls TForm1::ReadRunControls() const
+{
+    RunControls controls;
+    controls.lengthMode = RadioButton1->isChecked();
+    controls.digits = CheckBox1->isChecked();
+    controls.upperCase = CheckBox2->isChecked();
+    controls.lowerCase = CheckBox3->isChecked();
+    controls.symbols = CheckBox4->isChecked();
+    controls.moreDigits = CheckBox6->isChecked();
+    controls.excludedChars = Edit2->text();
+    controls.length = NValEdit1->Value();
+    controls.count = NValEdit2->Value();
+    controls.pattern = Edit1->text();
+    return controls;
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    const GenerationSettings settings = SettingsFromControls(ReadRunControls());
+    if (!settings.IsRunnable())
+        return;
+
+    OutputListBuffer lines;
+    const BatchOutcome outcome = GenerateBatch(settings, lines, random_);
+    // Replacing the whole text clears the list and fills it in one pass; the view then
+    // stands where appending line by line would have left it.
+    const QString listText = lines.ListText();
+    Memo1->setPlainText(listText);
+    ScrollToEnd(*Memo1);
+
+    if (outcome == BatchOutcome::boGaveUp) {
+        ShowGiveUpWarning();
+        return;
+    }
+    if (CheckBox7->isChecked())
+        CopySensitiveText(ClipboardText(listText));
+    ScrollUpDisplayLines(*Memo1, RunScrollBack);
+}
+
+void TForm1::ShowGiveUpWarning()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"),
+                    QString::fromUtf8(GiveUpWarning.data(),
+                                      static_cast<qsizetype>(GiveUpWarning.size())),
+                    QMessageBox::NoButton, this);
+    // A button of its own, so its caption is "OK" whatever translation is loaded.
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    // The window that owns a closed modal box is active again. A window manager sees to
+    // that; without one (offscreen, a bare X server) nothing would.
+    activateWindow();
+}
+
+} // namespace voxtane

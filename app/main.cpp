@@ -1,0 +1,29 @@
+#include "DisplayCheck.h"
+#include "TForm1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Without a display the toolkit aborts with a page about platform plugins; one line
+    // says what is missing instead.
+    if (const auto reason = voxtane::MissingDisplayReason(&std::getenv)) {
+        std::fprintf(stderr, "%s\n", reason->c_str());
+        return EXIT_FAILURE;
+    }
+#endif
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Voxtane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Voxtane"));
+
+    voxtane::TForm1 form;
+    voxtane::Form1 = &form;
+    form.show();
+    const int result = QApplication::exec();
+    voxtane::Form1 = nullptr;
+    return result;
+}

@@ -1,0 +1,479 @@
+#include "PanelFontColor.h"
+#include "StringGenerator.h"
+#include "TForm1.h"
+#include "TNValEdit.h"
+#include "TestRandomSources.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace voxtane;
+
+namespace {
+
+// The main window shown and active, drawing from a source the test holds.
+template <typename Source = CountingRandomSource>
+struct ShownForm {
+    template <typename... Args>
+    explicit ShownForm(Args&&... args) : source(std::forward<Args>(args)...), form(&source)
+    {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    Source source;
+    TForm1 form;
+};
+
+QStringList ListLines(const TForm1& form)
+{
+    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+    // The list's text ends in a line break, as appending leaves it.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+// The warning box a run shows, as the user saw it, closed with its button.
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Arms a one-shot look at the modal box that the next call opens; when no box opens,
+// nothing waits for one.
+void CloseNextBox(SeenBox& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        box->buttons().constFirst()->click();
+    });
+}
+
+// The top display line of the list as (block, line in block).
+std::pair<int, int> TopDisplayLine(const QPlainTextEdit& list)
+{
+    const int value = list.verticalScrollBar()->value();
+    const QTextBlock block = list.document()->findBlockByLineNumber(value);
+    return {block.blockNumber(), value - block.firstLineNumber()};
+}
+
+// Display lines from one position down to another, every block between laid out.
+int DisplayLinesBetween(const QPlainTextEdit& list, std::pair<int, int> from, std::pair<int, int> to)
+{
+    QTextDocument& document = *list.document();
+    int lines = -from.second;
+    for (int number = from.first; number < to.first; ++number) {
+        const QTextBlock block = document.findBlockByNumber(number);
+        document.documentLayout()->blockBoundingRect(block);
+        lines += block.layout()->lineCount();
+    }
+    return lines + to.second;
+}
+
+} // namespace
+
+// The window's handlers: mode switching, activation, the Enter key and the run command.
+class TestForm1Behaviour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void firstActivationSeedsAndGreysThePatternLabel();
+    void modeSwitching_data();
+    void modeSwitching();
+    void modeSwitchingKeepsTicksAndList();
+
+    void enterRuns_data();
+    void enterRuns();
+    void otherKeysDoNotRun();
+    void enterKeptByAFieldThatMovesOnDoesNotRun();
+
+    void defaultRun();
+    void notRunnable_data();
+    void notRunnable();
+    void clipboardOffLeavesClipboard();
+    void giveUp_data();
+    void giveUp();
+    void returningFromTheWarningBoxActivates();
+    void returningFromAnotherProgramDoesNotActivate();
+    void scrollAfterRun_data();
+    void scrollAfterRun();
+    void patternRunWithJapaneseText();
+};
+
+void TestForm1Behaviour::init()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+}
+
+void TestForm1Behaviour::firstActivationSeedsAndGreysThePatternLabel()
+{
+    CountingRandomSource source;
+    TForm1 form(&source);
+    // Before the first activation the layout alone holds: the pattern label is disabled
+    // but its caption keeps the normal text colour.
+    QVERIFY(!form.Panel4->isEnabled());
+    QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clWindowText());
+    QCOMPARE(source.randomizeCalls, 0);
+
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(source.randomizeCalls, 1);
+    QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clBtnShadow());
+    QCOMPARE(PanelFontColor(*form.Panel1), syscolor::clWindowText());
+}
+
+void TestForm1Behaviour::modeSwitching_data()
+{
+    QTest::addColumn<bool>("patternMode");
+    QTest::newRow("pattern mode enables the pattern and disables the length options") << true;
+    QTest::newRow("length mode enables the length options and disables the pattern") << false;
+}
+
+void TestForm1Behaviour::modeSwitching()
+{
+    QFETCH(bool, patternMode);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    if (!patternMode)
+        QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+    QCOMPARE(form.RadioButton2->isChecked(), patternMode);
+    QCOMPARE(form.RadioButton1->isChecked(), !patternMode);
+
+    QCOMPARE(form.Panel4->isEnabled(), patternMode);
+    QCOMPARE(form.Edit1->isEnabled(), patternMode);
+    QCOMPARE(PanelFontColor(*form.Panel4),
+             patternMode ? syscolor::clWindowText() : syscolor::clBtnShadow());
+    QCOMPARE(form.Panel1->isEnabled(), !patternMode);
+    QCOMPARE(PanelFontColor(*form.Panel1),
+             patternMode ? syscolor::clBtnShadow() : syscolor::clWindowText());
+    QCOMPARE(form.NValEdit1->isEnabled(), !patternMode);
+    QCOMPARE(form.GroupBox1->isEnabled(), !patternMode);
+    for (QCheckBox* option :
+         {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6})
+        QCOMPARE(option->isEnabled(), !patternMode);
+    // The controls that serve both modes are never switched.
+    for (QWidget* shared : std::initializer_list<QWidget*>{form.Panel2, form.Edit2, form.Panel3,
+                                                           form.NValEdit2, form.CheckBox7,
+                                                           form.Button1, form.Memo1})
+        QVERIFY2(shared->isEnabled(), qPrintable(shared->objectName()));
+}
+
+void TestForm1Behaviour::modeSwitchingKeepsTicksAndList()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.CheckBox2->setChecked(false);
+    form.CheckBox6->setChecked(false);
+    form.Button1->click();
+    const QString list = form.Memo1->toPlainText();
+    QVERIFY(!list.isEmpty());
+
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+
+    QCOMPARE(form.Memo1->toPlainText(), list);
+    QCOMPARE(form.CheckBox1->isChecked(), true);
+    QCOMPARE(form.CheckBox2->isChecked(), false);
+    QCOMPARE(form.CheckBox3->isChecked(), true);
+    QCOMPARE(form.CheckBox4->isChecked(), true);
+    QCOMPARE(form.CheckBox6->isChecked(), false);
+    QCOMPARE(form.NValEdit1->Value(), 8.0L);
+    QCOMPARE(form.Edit1->text(), QStringLiteral("XX-xx-00-HH-hh"));
+}
+
+void TestForm1Behaviour::enterRuns_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+    } presses[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const char* field : {"Edit1", "Edit2", "NValEdit1", "NValEdit2"}) {
+        for (const auto& press : presses)
+            QTest::addRow("%s in %s runs", press.name, field)
+                << QString::fromLatin1(field) << press.key << press.modifiers;
+    }
+}
+
+void TestForm1Behaviour::enterRuns()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    // The pattern field takes input in pattern mode only; there a run makes the pattern.
+    if (field == QLatin1String("Edit1"))
+        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    auto* target = form.findChild<QWidget*>(field);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    const QStringList lines = ListLines(form);
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(lines.first().size(), field == QLatin1String("Edit1") ? 14 : 8);
+    QCOMPARE(ClipboardText(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void TestForm1Behaviour::otherKeysDoNotRun()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.Edit2->setFocus();
+    QTest::keyClick(form.Edit2, Qt::Key_A);
+    QTest::keyClick(form.Edit2, Qt::Key_Escape);
+    QTest::keyClick(form.Edit2, Qt::Key_Tab);
+    QCOMPARE(form.Memo1->toPlainText(), QString());
+    QCOMPARE(ClipboardText(), QStringLiteral("held before"));
+}
+
+void TestForm1Behaviour::enterKeptByAFieldThatMovesOnDoesNotRun()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.NValEdit2->SetEnterNext(true);
+    form.NValEdit2->setFocus();
+    QTest::keyClick(form.NValEdit2, Qt::Key_Return);
+    QCOMPARE(form.Memo1->toPlainText(), QString());
+}
+
+void TestForm1Behaviour::defaultRun()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    const QStringList lines = ListLines(form);
+    QCOMPARE(lines.size(), 10);
+    const QString symbols = QStringLiteral("-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|");
+    for (const QString& line : lines) {
+        QCOMPARE(line.size(), 8);
+        for (const QChar c : line)
+            QVERIFY2(c.isLetterOrNumber() && !symbols.contains(c), qPrintable(line));
+    }
+    const QString clipboard = ClipboardText();
+    QVERIFY(clipboard.endsWith(QStringLiteral("\r\n")));
+    QCOMPARE(clipboard, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+    QCOMPARE(form.Memo1->verticalScrollBar()->value(), 0);
+}
+
+void TestForm1Behaviour::notRunnable_data()
+{
+    QTest::addColumn<bool>("patternMode");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("count");
+    QTest::newRow("count 0") << false << 8.0 << 0.0;
+    QTest::newRow("negative count") << false << 8.0 << -3.0;
+    QTest::newRow("length 0") << false << 0.0 << 10.0;
+    QTest::newRow("negative length") << false << -1.0 << 10.0;
+    QTest::newRow("length 0 stops pattern mode too") << true << 0.0 << 10.0;
+    QTest::newRow("count 0 in pattern mode") << true << 8.0 << 0.0;
+}
+
+void TestForm1Behaviour::notRunnable()
+{
+    QFETCH(bool, patternMode);
+    QFETCH(double, length);
+    QFETCH(double, count);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.Button1->click();
+    const QString list = form.Memo1->toPlainText();
+    const QString clipboard = ClipboardText();
+
+    form.NValEdit1->SetValue(length);
+    form.NValEdit2->SetValue(count);
+    if (patternMode)
+        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    form.Button1->click();
+    form.Edit2->setFocus();
+    QTest::keyClick(form.Edit2, Qt::Key_Return);
+
+    QCOMPARE(form.Memo1->toPlainText(), list);
+    QCOMPARE(ClipboardText(), clipboard);
+}
+
+void TestForm1Behaviour::clipboardOffLeavesClipboard()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.CheckBox7->setChecked(false);
+    form.Button1->click();
+    QCOMPARE(ListLines(form).size(), 10);
+    QCOMPARE(ClipboardText(), QStringLiteral("held before"));
+}
+
+void TestForm1Behaviour::giveUp_data()
+{
+    QTest::addColumn<int>("failingLine");
+    QTest::newRow("on the first line: the list is left empty") << 1;
+    QTest::newRow("on line 40: 39 lines stay, the view at their end") << 40;
+}
+
+void TestForm1Behaviour::giveUp()
+{
+    QFETCH(int, failingLine);
+    // Slot 0 is the digit 0; slot 62 is the hyphen, which the default exclusions hold.
+    ShownForm<GiveUpAfterSource> shown((failingLine - 1) * 8, 0u, 62u);
+    TForm1& form = shown.form;
+    form.NValEdit2->SetValue(50);
+    form.Memo1->setPlainText(QStringLiteral("an earlier run\n"));
+
+    SeenBox box;
+    CloseNextBox(box);
+    form.Button1->click();
+
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("警告"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QString::fromUtf8(GiveUpWarning.data(), GiveUpWarning.size()));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+
+    const QStringList lines = ListLines(form);
+    QCOMPARE(lines, QStringList(failingLine - 1, QStringLiteral("00000000")));
+    QCOMPARE(ClipboardText(), QStringLiteral("held before"));
+    const QScrollBar& bar = *form.Memo1->verticalScrollBar();
+    QCOMPARE(bar.value(), bar.maximum());
+    if (failingLine > 20)
+        QVERIFY(bar.value() > 0);
+}
+
+void TestForm1Behaviour::returningFromTheWarningBoxActivates()
+{
+    ShownForm<CountingRandomSource> shown;
+    TForm1& form = shown.form;
+    QCOMPARE(shown.source.randomizeCalls, 1);
+    // Pattern "0" with every digit excluded: nothing can be drawn.
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    form.Edit1->setText(QStringLiteral("0"));
+    form.Edit2->setText(QStringLiteral("0123456789"));
+    // The mode is applied again on activation: a switch the handler did not see shows.
+    form.Panel1->setEnabled(true);
+
+    SeenBox box;
+    CloseNextBox(box);
+    form.Button1->click();
+    QVERIFY(box.shown);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QCOMPARE(shown.source.randomizeCalls, 2);
+    QVERIFY(!form.Panel1->isEnabled());
+}
+
+void TestForm1Behaviour::returningFromAnotherProgramDoesNotActivate()
+{
+    ShownForm<CountingRandomSource> shown;
+    TForm1& form = shown.form;
+    // Another program's window is not seen by this one: the program goes inactive, then
+    // the same window is active again.
+    QApplication::setActiveWindow(nullptr);
+    QTRY_VERIFY(!form.isActiveWindow());
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(shown.source.randomizeCalls, 1);
+}
+
+void TestForm1Behaviour::scrollAfterRun_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("count");
+    QTest::newRow("10 short lines: the first line shows") << 8 << 10;
+    QTest::newRow("2000 short lines: 1000 lines above the end") << 8 << 2000;
+    QTest::newRow("2000 wrapped lines: 1000 display lines above the end") << 99 << 2000;
+}
+
+void TestForm1Behaviour::scrollAfterRun()
+{
+    QFETCH(int, length);
+    QFETCH(int, count);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.NValEdit1->SetValue(length);
+    form.NValEdit2->SetValue(count);
+    form.Button1->click();
+    QCOMPARE(ListLines(form).size(), count);
+
+    QScrollBar& bar = *form.Memo1->verticalScrollBar();
+    const std::pair<int, int> top = TopDisplayLine(*form.Memo1);
+    if (count < 1000) {
+        QCOMPARE(top, std::make_pair(0, 0));
+        return;
+    }
+    // The place appending leaves the list: its end.
+    bar.setValue(bar.maximum());
+    const std::pair<int, int> end = TopDisplayLine(*form.Memo1);
+    QCOMPARE(DisplayLinesBetween(*form.Memo1, top, end), 1000);
+    if (length == 99)
+        QVERIFY2(end.first - top.first < 1000, "the lines do not wrap");
+}
+
+void TestForm1Behaviour::patternRunWithJapaneseText()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    form.Edit1->setText(QStringLiteral("鍵-0"));
+    form.NValEdit2->SetValue(3);
+    form.Button1->click();
+    const QStringList lines = ListLines(form);
+    QCOMPARE(lines.size(), 3);
+    for (const QString& line : lines) {
+        QVERIFY2(line.startsWith(QStringLiteral("鍵-")) && line.size() == 3, qPrintable(line));
+        QVERIFY(line[2].isDigit());
+    }
+}
+
+QTEST_MAIN(TestForm1Behaviour)
+#include "tst_form1behaviour.moc"
