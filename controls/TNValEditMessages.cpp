@@ -126,6 +126,7 @@ void TNValEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
 
     f.SavedValue = f.Value;
+    // The input method needs no closing here: inputMethodQuery keeps it closed throughout.
     if (autoSelect_ && !f.MouseActivated)
         selectAll();
     else if (!hadSelection && hasSelectedText())
