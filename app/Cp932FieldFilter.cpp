@@ -64,18 +64,22 @@ Cp932FieldEdit FitCp932Edit(QStringView before, QStringView after, int cursor, i
     const qsizetype caret = std::clamp<qsizetype>(cursor, 0, after.size());
     const qsizetype shared = std::min(before.size(), after.size());
 
-    qsizetype prefix = 0;
-    while (prefix < std::min(shared, caret) && before[prefix] == after[prefix])
-        ++prefix;
-    // A surrogate pair is never cut between the kept text and the insertion.
-    if (prefix > 0 && after[prefix - 1].isHighSurrogate())
-        --prefix;
+    // The text after the caret is what the edit left alone at the back; the front is
+    // matched after it, so a character typed into a run of the same character is found
+    // at the caret.
     qsizetype suffix = 0;
-    while (suffix < shared - prefix && suffix < after.size() - caret
+    while (suffix < std::min(shared, after.size() - caret)
            && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
+    // A surrogate pair is never cut between the kept text and the insertion.
     if (suffix > 0 && after[after.size() - suffix].isLowSurrogate())
         --suffix;
+    qsizetype prefix = 0;
+    while (prefix < std::min({caret, before.size() - suffix, after.size() - suffix})
+           && before[prefix] == after[prefix])
+        ++prefix;
+    if (prefix > 0 && after[prefix - 1].isHighSurrogate())
+        --prefix;
 
     const std::size_t limit = static_cast<std::size_t>(std::max(byteLimit, 0));
     // The text around the insertion was in the field already; it is checked all the same

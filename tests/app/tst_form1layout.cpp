@@ -1,0 +1,280 @@
+#include "TForm1.h"
+#include "TNValEdit.h"
+#include "TestRandomSources.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace voxtane;
+
+namespace {
+
+QString Caption(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return group->title();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text();
+    if (const auto* list = qobject_cast<const QPlainTextEdit*>(&control))
+        return list->toPlainText();
+    return QString();
+}
+
+QStringList NamedChildren(const QObject& parent)
+{
+    QStringList names;
+    for (const QObject* child : parent.children()) {
+        if (child->isWidgetType() && !child->objectName().isEmpty()
+            && !child->objectName().startsWith(QLatin1String("qt_")))
+            names << child->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
+// The window as the stored layout makes it, before any user action.
+class TestForm1Layout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void creationOrderStacksLaterControlsAbove();
+    void fonts_data();
+    void fonts();
+    void defaults();
+    void numericFieldSettings();
+    void tabOrder_data();
+    void tabOrder();
+
+private:
+    CountingRandomSource source_;
+};
+
+void TestForm1Layout::window()
+{
+    TForm1 form(&source_);
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Voxtane"));
+    QCOMPARE(form.size(), QSize(357, 317));
+    QCOMPARE(form.minimumSize(), QSize(357, 317));
+    QCOMPARE(form.maximumSize(), QSize(357, 317));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form.windowIcon().pixmap(32, 32).isNull());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(357, 317));
+}
+
+void TestForm1Layout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    const struct {
+        const char* what;
+        const char* name;
+        const char* parent;
+        QRect geometry;
+        const char* caption;
+    } rows[] = {
+        {"options area container", "Panel5", "Form1", {4, 0, 350, 117}, ""},
+        {"length area frame", "Bevel1", "Panel5", {0, 0, 350, 89}, ""},
+        {"pattern area frame", "Bevel2", "Panel5", {0, 87, 350, 30}, ""},
+        {"length mode button", "RadioButton1", "Panel5", {4, 4, 108, 21}, "桁指定方式"},
+        {"pattern mode button", "RadioButton2", "Panel5", {3, 90, 109, 21}, "パターン方式"},
+        {"run button", "Button1", "Form1", {288, 144, 65, 21}, "実\u3000行"},
+        {"length field", "NValEdit1", "Form1", {224, 4, 37, 21}, "8"},
+        {"length label", "Panel1", "Form1", {140, 4, 81, 21}, "桁数指定"},
+        {"excluded characters field", "Edit2", "Form1", {80, 120, 273, 21},
+         "-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
+        {"excluded characters label", "Panel2", "Form1", {4, 120, 73, 21}, "除外文字"},
+        {"count field", "NValEdit2", "Form1", {80, 144, 41, 21}, "10"},
+        {"count label", "Panel3", "Form1", {4, 144, 73, 21}, "回数指定"},
+        {"output list", "Memo1", "Form1", {4, 168, 349, 141}, ""},
+        {"options group", "GroupBox1", "Form1", {8, 25, 342, 60}, "オプション指定"},
+        {"digits option", "CheckBox1", "GroupBox1", {8, 16, 65, 21}, "数字"},
+        {"upper-case option", "CheckBox2", "GroupBox1", {8, 36, 161, 21}, "アルファベット大文字"},
+        {"lower-case option", "CheckBox3", "GroupBox1", {176, 36, 161, 21}, "アルファベット小文字"},
+        {"symbols option", "CheckBox4", "GroupBox1", {228, 16, 57, 21}, "記号"},
+        {"more digits option", "CheckBox6", "GroupBox1", {76, 16, 133, 21}, "数字比率を高めに"},
+        {"pattern field", "Edit1", "Form1", {224, 92, 125, 21}, "XX-xx-00-HH-hh"},
+        {"pattern label", "Panel4", "Form1", {140, 92, 81, 21}, "パターン指定"},
+        {"clipboard option", "CheckBox7", "Form1", {128, 144, 153, 21}, "クリップボードに保存"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s %s", row.name, row.what)
+            << QString::fromLatin1(row.name) << QString::fromLatin1(row.parent) << row.geometry
+            << QString::fromUtf8(row.caption);
+}
+
+void TestForm1Layout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    TForm1 form(&source_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const auto* control = form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(Caption(*control), caption);
+}
+
+void TestForm1Layout::creationOrderStacksLaterControlsAbove()
+{
+    TForm1 form(&source_);
+    QCOMPARE(NamedChildren(form),
+             QStringList({"Panel5", "Button1", "NValEdit1", "Panel1", "Edit2", "Panel2",
+                          "NValEdit2", "Panel3", "Memo1", "GroupBox1", "Edit1", "Panel4",
+                          "CheckBox7"}));
+    QCOMPARE(NamedChildren(*form.Panel5),
+             QStringList({"Bevel1", "Bevel2", "RadioButton1", "RadioButton2"}));
+    QCOMPARE(NamedChildren(*form.GroupBox1),
+             QStringList({"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6"}));
+}
+
+void TestForm1Layout::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("freeFace");
+    const QString fixed = QStringLiteral("ＭＳ ゴシック");
+    const QString proportional = QStringLiteral("ＭＳ Ｐゴシック");
+    for (const char* name : {"Form1", "NValEdit1", "NValEdit2", "Edit1", "Edit2", "Memo1",
+                             "GroupBox1", "CheckBox1", "CheckBox7", "RadioButton1"})
+        QTest::addRow("%s uses the window font", name)
+            << QString::fromLatin1(name) << fixed << QStringLiteral("IPAGothic");
+    for (const char* name : {"Button1", "Panel1", "Panel2", "Panel3", "Panel4"})
+        QTest::addRow("%s uses the label font", name)
+            << QString::fromLatin1(name) << proportional << QStringLiteral("IPAPGothic");
+}
+
+void TestForm1Layout::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, face);
+    QFETCH(QString, freeFace);
+    TForm1 form(&source_);
+    const QWidget* control = name == form.objectName() ? &form : form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->font().family(), face);
+    QCOMPARE(control->font().pixelSize(), 13);
+    QCOMPARE(control->font().bold(), false);
+    QCOMPARE(control->font().italic(), false);
+    // The Windows face is not here; the closest free face stands in for it.
+    QCOMPARE(QFontInfo(control->font()).family(), freeFace);
+}
+
+void TestForm1Layout::defaults()
+{
+    TForm1 form(&source_);
+    QVERIFY(form.RadioButton1->isChecked());
+    QVERIFY(!form.RadioButton2->isChecked());
+    for (QCheckBox* option : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4,
+                              form.CheckBox6, form.CheckBox7})
+        QVERIFY2(option->isChecked(), qPrintable(option->objectName()));
+    QVERIFY(!form.Edit1->isEnabled());
+    QVERIFY(!form.Panel4->isEnabled());
+    QCOMPARE(form.Edit2->text().toLatin1(),
+             QByteArray("\x2D\x5F\x40\x2A\x2B\x2F\x2E\x2C\x3C\x3E\x5B\x5D\x7B\x7D\x60\x3A"
+                        "\x3B\x5C\x22\x21\x23\x24\x25\x26\x27\x28\x29\x3D\x7E\x5E\x7C"));
+    QVERIFY(form.Memo1->isReadOnly());
+    QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    for (QLabel* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+        QCOMPARE(panel->alignment(), Qt::AlignCenter);
+        QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(form.Panel5->frameShape(), QFrame::NoFrame);
+}
+
+void TestForm1Layout::numericFieldSettings()
+{
+    TForm1 form(&source_);
+    const struct {
+        TNValEdit* field;
+        int maxDigits;
+        long double value;
+        bool putAComma;
+    } fields[] = {{form.NValEdit1, 2, 8, true}, {form.NValEdit2, 4, 10, false}};
+    for (const auto& expected : fields) {
+        const TNValEdit& field = *expected.field;
+        QCOMPARE(field.MaxDigits(), expected.maxDigits);
+        QCOMPARE(field.FixDecimal(), 0);
+        QCOMPARE(field.ZeroDisplay(), true);
+        QCOMPARE(field.Value(), expected.value);
+        QCOMPARE(field.PutAComma(), expected.putAComma);
+        QCOMPARE(field.PrmtNegative(), true);
+        QCOMPARE(field.LeadingChar(), ' ');
+        QCOMPARE(field.DelAllClear(), false);
+        QCOMPARE(field.EnterNext(), false);
+        QCOMPARE(field.ArrowNext(), false);
+    }
+    // Zero shows as 0 once loaded, since ZeroDisplay arrived through the stored settings.
+    form.NValEdit2->SetValue(0);
+    QCOMPARE(form.NValEdit2->text(), QStringLiteral("0"));
+}
+
+void TestForm1Layout::tabOrder_data()
+{
+    QTest::addColumn<bool>("patternMode");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("length mode passes the disabled pattern field by")
+        << false
+        << QStringList{"RadioButton1", "NValEdit1", "CheckBox1", "CheckBox6", "CheckBox4",
+                       "CheckBox2",    "CheckBox3", "Edit2",     "NValEdit2", "CheckBox7",
+                       "Button1",      "Memo1",     "RadioButton1"};
+    QTest::newRow("pattern mode enters at its own button and skips the length controls")
+        << true
+        << QStringList{"RadioButton2", "Edit1",   "Edit2", "NValEdit2",
+                       "CheckBox7",    "Button1", "Memo1", "RadioButton2"};
+}
+
+void TestForm1Layout::tabOrder()
+{
+    QFETCH(bool, patternMode);
+    QFETCH(QStringList, chain);
+    TForm1 form(&source_);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (patternMode)
+        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QWidget* start = form.findChild<QWidget*>(chain.first());
+    start->setFocus();
+
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < chain.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, chain);
+}
+
+QTEST_MAIN(TestForm1Layout)
+#include "tst_form1layout.moc"
