@@ -35,12 +35,12 @@ bool IsEnter(const QKeyEvent& key)
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
-// A numeric field with EnterNext takes Enter itself to move the focus on, and the window
-// never sees it.
+// A key the focused numeric field keeps for itself (Enter with EnterNext, which moves the
+// focus on) never reaches the window's preview, as its own key-down handling ends there.
 bool FocusedControlKeepsKey(QWidget* focused, const QKeyEvent& key)
 {
     const auto* edit = qobject_cast<const TNValEdit*>(focused);
-    return edit && edit->EnterNext() && IsEnter(key);
+    return edit && edit->KeepsKey(key);
 }
 
 // Only the selected radio button of a group is a tab stop, so Tab enters the group there.

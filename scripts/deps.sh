@@ -3,7 +3,7 @@
 set -eu
 
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libbenchmark-dev
-fonts-ipafont-gothic xvfb xauth xdotool"
+fonts-ipafont-gothic xvfb xauth xdotool xclip"
 
 missing=""
 for p in $packages; do
