@@ -256,9 +256,16 @@ void TestForm1Behaviour::enterRuns()
     QVERIFY(target);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
+    // The window sees the key first; the field still gets it afterwards.
+    int linesWhenTheFieldSawEnter = -1;
+    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && !qobject_cast<TNValEdit*>(edit))
+        connect(edit, &QLineEdit::returnPressed, this,
+                [&] { linesWhenTheFieldSawEnter = ListLines(form).size(); });
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
+    if (!qobject_cast<TNValEdit*>(target))
+        QCOMPARE(linesWhenTheFieldSawEnter, 10);
     const QStringList lines = ListLines(form);
     QCOMPARE(lines.size(), 10);
     QCOMPARE(lines.first().size(), field == QLatin1String("Edit1") ? 14 : 8);
