@@ -3,6 +3,7 @@
 #include "ActivationTracker.h"
 #include "DisplayLineScroll.h"
 #include "KeyPreview.h"
+#include "OutputList.h"
 #include "OutputListBuffer.h"
 #include "PanelFontColor.h"
 #include "RunSettings.h"

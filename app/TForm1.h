@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputList.h"
 #include "RandomSource.h"
 
 #include <QWidget>
@@ -12,11 +13,11 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace voxtane {
+
 
 class TNValEdit;
 struct RunControls;
@@ -45,7 +46,7 @@ public:
     QLabel* Panel2 = nullptr;
     TNValEdit* NValEdit2 = nullptr;
     QLabel* Panel3 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    OutputList* Memo1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;

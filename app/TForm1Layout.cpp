@@ -5,6 +5,7 @@
 #include "TForm1.h"
 
 #include "Cp932FieldValidator.h"
+#include "OutputList.h"
 #include "TNValEdit.h"
 #include "WindowIcon.h"
 
@@ -146,7 +147,7 @@ void TForm1::ReadLayout()
 
     Panel3 = CreateLabelPanel(this, "Panel3", 4, 144, 73, 21, "回数指定");
 
-    Memo1 = Create<QPlainTextEdit>(this, "Memo1", 4, 168, 349, 141);
+    Memo1 = Create<OutputList>(this, "Memo1", 4, 168, 349, 141);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

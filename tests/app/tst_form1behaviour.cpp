@@ -127,6 +127,7 @@ private slots:
     void notRunnable_data();
     void notRunnable();
     void clipboardOffLeavesClipboard();
+    void copyingFromTheListByHandIsMarkedSensitive();
     void giveUp_data();
     void giveUp();
     void returningFromTheWarningBoxActivates();
@@ -360,6 +361,23 @@ void TestForm1Behaviour::clipboardOffLeavesClipboard()
     form.Button1->click();
     QCOMPARE(ListLines(form).size(), 10);
     QCOMPARE(ClipboardText(), QStringLiteral("held before"));
+}
+
+void TestForm1Behaviour::copyingFromTheListByHandIsMarkedSensitive()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.CheckBox7->setChecked(false);
+    form.Button1->click();
+    const QStringList lines = ListLines(form);
+
+    form.Memo1->setFocus();
+    QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(ClipboardText(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
 }
 
 void TestForm1Behaviour::giveUp_data()
