@@ -1,6 +1,8 @@
 #include "FakeEditHost.h"
 #include "NumberText.h"
 
+#include "NumberTestSupport.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -9,14 +11,6 @@
 using namespace voxtane;
 
 namespace {
-
-long double number(const QString& text)
-{
-    const auto value = StrToFloat(text.toStdString());
-    if (!value)
-        qFatal("bad number in test table: %s", qPrintable(text));
-    return *value;
-}
 
 struct Settings {
     int maxDigits = 9;

@@ -4,6 +4,8 @@
 #include "NValKeyEntry.h"
 #include "NumberText.h"
 
+#include "NumberTestSupport.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -13,14 +15,6 @@
 using namespace voxtane;
 
 namespace {
-
-long double number(const QString& text)
-{
-    const auto value = StrToFloat(text.toStdString());
-    if (!value)
-        qFatal("bad number in test table: %s", qPrintable(text));
-    return *value;
-}
 
 struct Settings {
     int maxDigits = 9;

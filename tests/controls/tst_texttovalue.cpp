@@ -3,6 +3,8 @@
 #include "Cp932.h"
 #include "NumberText.h"
 
+#include "NumberTestSupport.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -16,14 +18,6 @@ Q_DECLARE_METATYPE(long double)
 using namespace voxtane;
 
 namespace {
-
-// Every digit of the value, so two texts are equal only when the values are.
-QByteArray exact(long double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    return buffer;
-}
 
 QByteArray cp932(const char* utf8)
 {

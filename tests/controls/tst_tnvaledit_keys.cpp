@@ -10,6 +10,8 @@
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include "NumberTestSupport.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -17,14 +19,6 @@
 using namespace voxtane;
 
 namespace {
-
-long double number(const QString& text)
-{
-    const auto value = StrToFloat(text.toStdString());
-    if (!value)
-        qFatal("bad number in test table: %s", qPrintable(text));
-    return *value;
-}
 
 struct Settings {
     int maxDigits = 9;

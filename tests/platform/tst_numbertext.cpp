@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "NumberTestSupport.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -10,18 +12,6 @@
 Q_DECLARE_METATYPE(long double)
 
 using namespace voxtane;
-
-namespace {
-
-// Every digit of the value, so two texts are equal only when the values are.
-QByteArray exact(long double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    return buffer;
-}
-
-} // namespace
 
 class TestNumberText : public QObject {
     Q_OBJECT
