@@ -66,7 +66,16 @@ key Return
 wait_clipboard_change "$before" || fail "Enter made no run"
 check_lines "Enter runs with the defaults" 10 '^[0-9A-Za-z]{8}$'
 
-# A typed length and count: Tab from the selected mode button enters the length field.
+# A typed length: Tab from the selected mode button enters the length field, all selected.
+click 20 14
+key Tab
+type_text 16
+before=$(clipboard)
+key Return
+wait_clipboard_change "$before" || fail "the typed length made no run"
+check_lines "typed length 16" 10 '^[0-9A-Za-z]{16}$'
+
+# And a typed count, with the length typed again.
 click 20 14
 key Tab
 type_text 5
