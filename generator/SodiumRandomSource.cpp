@@ -45,16 +45,12 @@ std::uint32_t SodiumRandomSource::uniform(std::uint32_t n)
         range_ = n;
         threshold_ = MaxRange % n;
     }
-    // The result is the 256-wide band that byte * n falls in. A band holds 256 / n byte
-    // values or one more; rejecting the products whose low byte is below 256 mod n leaves
-    // 256 / n in every band, so all results are equally likely. A multiply in place of a
-    // division keeps a draw short.
     for (;;) {
         if (next_ == buffer_.size())
             Refill();
-        const std::uint32_t product = buffer_[next_++] * n;
-        if ((product & 0xFF) >= threshold_)
-            return product >> 8;
+        const std::uint32_t result = FromByte(buffer_[next_++], n, threshold_);
+        if (result != n)
+            return result;
     }
 }
 

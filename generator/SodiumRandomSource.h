@@ -21,6 +21,18 @@ public:
 
     std::uint32_t uniform(std::uint32_t n) override;
 
+    // One random byte's answer to a draw over 0..n-1, or n when the byte is rejected;
+    // threshold is 256 mod n. The answer is the 256-wide band that byte * n falls in. A
+    // band holds 256 / n byte values or one more; rejecting the products whose low byte
+    // is below 256 mod n leaves 256 / n in every band, so all answers are equally likely.
+    // A multiply in place of a division keeps a draw short.
+    static constexpr std::uint32_t FromByte(unsigned char byte, std::uint32_t n,
+                                            std::uint32_t threshold)
+    {
+        const std::uint32_t product = byte * n;
+        return (product & 0xFF) >= threshold ? product >> 8 : n;
+    }
+
     // Drops the buffered bytes, so that the next draw reads fresh output of the CSPRNG.
     void Randomize() override;
 

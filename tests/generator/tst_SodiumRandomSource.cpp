@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 using voxtane::SodiumRandomSource;
@@ -42,6 +44,26 @@ private slots:
             everyValue.append(char(value));
         const QString mismatch = FrequencyMismatch(counts, everyValue);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // Each of the 256 byte values is one equally likely outcome of a buffered byte, so
+    // the draw is unbiased exactly when every answer comes from the same number of them.
+    void everyByteValueGivesEachAnswerEquallyOften()
+    {
+        for (std::uint32_t n = 1; n <= SodiumRandomSource::MaxRange; ++n) {
+            std::array<int, SodiumRandomSource::MaxRange + 1> answers{};  // [n]: rejected
+            for (int byte = 0; byte < 256; ++byte) {
+                const std::uint32_t answer = SodiumRandomSource::FromByte(
+                    static_cast<unsigned char>(byte), n, SodiumRandomSource::MaxRange % n);
+                QVERIFY2(answer <= n, qPrintable(QString("n %1, byte %2").arg(n).arg(byte)));
+                ++answers[answer];
+            }
+            for (std::uint32_t r = 0; r < n; ++r)
+                QVERIFY2(answers[r] == int(256 / n),
+                         qPrintable(QString("n %1: %2 bytes give %3").arg(n).arg(answers[r]).arg(r)));
+            QVERIFY2(answers[n] == int(256 % n),
+                     qPrintable(QString("n %1: %2 bytes rejected").arg(n).arg(answers[n])));
+        }
     }
 
     void uniformRefusesRangesBeyondAByte_data()
