@@ -13,7 +13,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Shortest fixed-point text of a finite, non-negative value that reads back to it.
 std::string shortestFixed(long double magnitude)
 {
-    std::vector<char> buffer(5100); // long double's largest value has 4933 integer digits
+    // The largest long double has 4933 integer digits; the smallest has 4950 zeros after
+    // the point before its first digit.
+    std::vector<char> buffer(5100);
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                 std::chars_format::fixed);
     return {buffer.data(), result.ptr};

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <vector>
 
 Q_DECLARE_METATYPE(long double)
 
@@ -50,6 +51,16 @@ void TestNumberText::formatFixed_data()
     QTest::newRow("negative decimals count as none") << 12.6L << -1 << QByteArray("13");
     QTest::newRow("fifteen digits exact") << 123456789012345.0L << 0 << QByteArray("123456789012345");
     QTest::newRow("fourteen decimals") << 0.12345678901234567L << 14 << QByteArray("0.12345678901235");
+
+    // The largest value is a whole number, so its every digit is exact and printf's own
+    // fixed text is the one expected.
+    const long double largest = std::numeric_limits<long double>::max();
+    std::vector<char> largestText(6000);
+    std::snprintf(largestText.data(), largestText.size(), "%.2Lf", largest);
+    QTest::newRow("largest value keeps all 4933 integer digits")
+        << largest << 2 << QByteArray(largestText.data());
+    QTest::newRow("smallest subnormal value shows as zero")
+        << std::numeric_limits<long double>::denorm_min() << 14 << QByteArray("0.00000000000000");
 }
 
 void TestNumberText::formatFixed()
