@@ -153,6 +153,7 @@ private:
 
     // TNValEditKeyboard.cpp
     bool OfferedToWindow(int virtualKey) const;
+    bool KeyDown(int virtualKey);
     bool RunEditCommand(const QKeyEvent& event);
     void TypeCharacter(char key);
     NValKeyEntry keyEntry{core, *this};

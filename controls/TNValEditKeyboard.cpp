@@ -4,6 +4,7 @@
 #include "TNValEdit.h"
 
 #include "Cp932.h"
+#include "PlatformServices.h"
 
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -140,7 +141,7 @@ void TNValEdit::keyPressEvent(QKeyEvent* event)
     }
 
     // The key-down first, then the characters the key types.
-    if (keyEntry.KeyDown(virtualKey))
+    if (KeyDown(virtualKey))
         event->accept();
     else if (RunEditCommand(*event))
         event->accept();
@@ -154,6 +155,18 @@ void TNValEdit::keyPressEvent(QKeyEvent* event)
         TypeCharacter(key);
     if (virtualKey == VK_NONE && !typed.empty())
         event->accept();
+}
+
+bool TNValEdit::KeyDown(int virtualKey)
+{
+    // Escape sets the saved value again, which may conflict with settings changed since;
+    // at design time that throws, and Qt's event dispatch must not be unwound by it.
+    try {
+        return keyEntry.KeyDown(virtualKey);
+    } catch (const ENValEditError& error) {
+        voxtane::ShowMessage(QString::fromUtf8(error.what()));
+        return true;
+    }
 }
 
 // Edit commands on keys that type no character: Ctrl+Insert copies, Shift+Insert pastes,

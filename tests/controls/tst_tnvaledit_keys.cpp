@@ -121,6 +121,7 @@ private slots:
     void dialogKeys_data();
     void dialogKeys();
     void caretKeys();
+    void escapeConflictAtDesignTimeIsReported();
     void clipboardKeys_data();
     void clipboardKeys();
     void onKeyPressEvent();
@@ -475,6 +476,26 @@ void TestTNValEditKeys::clipboardKeys()
     QCOMPARE(form.edit->Value(), number(value));
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(beeps, 0);
+}
+
+// The value saved at focus gain may no longer fit the settings changed since; at design
+// time Escape then reports the conflict, like every other handler, and keeps the value.
+void TestTNValEditKeys::escapeConflictAtDesignTimeIsReported()
+{
+    QStringList messages;
+    const auto previous = SetShowMessageHandler([&](const QString& m) { messages << m; });
+    PreviewForm form;
+    QVERIFY(form.start({}, -5));
+    form.edit->SetDesigning(true);
+    form.edit->SetPrmtNegative(false);
+    messages.clear();
+
+    QTest::keyClick(form.edit, Qt::Key_Escape);
+    SetShowMessageHandler(previous);
+
+    QCOMPARE(messages, QStringList{QString::fromUtf8(NValEditCore::MsgPrmtNegative)});
+    QCOMPARE(form.edit->Value(), 5.0L);
+    QCOMPARE(form.edit->text(), QString("5"));
 }
 
 void TestTNValEditKeys::onKeyPressEvent()
