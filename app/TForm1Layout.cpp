@@ -6,6 +6,7 @@
 
 #include "Cp932FieldValidator.h"
 #include "OutputList.h"
+#include "PanelFontColor.h"
 #include "TNValEdit.h"
 #include "WindowIcon.h"
 
@@ -51,7 +52,9 @@ Control* Create(QWidget* parent, const char* name, int left, int top, int width,
     return control;
 }
 
-// A label panel: a caption centred in a one-pixel lowered bevel, never a tab stop.
+// A label panel: a caption centred in a one-pixel lowered bevel, never a tab stop. It draws
+// its caption in its font colour, the window text colour, even while disabled: only the
+// mode switch greys it.
 QLabel* CreateLabelPanel(QWidget* parent, const char* name, int left, int top, int width,
                          int height, const char* caption)
 {
@@ -61,6 +64,7 @@ QLabel* CreateLabelPanel(QWidget* parent, const char* name, int left, int top, i
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(StoredFont(LabelFace));
+    SetPanelFontColor(*panel, syscolor::clWindowText());
     return panel;
 }
 

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace voxtane;
@@ -49,6 +51,20 @@ QStringList ListLines(const TForm1& form)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// Whether a label panel's caption is drawn in `colour`, whichever colour group (active,
+// inactive, disabled) the panel draws from: the darkest pixel inside its bevel has the
+// colour's grey level, give or take the edge smoothing of the glyphs.
+bool CaptionDrawnIn(QLabel& panel, const QColor& colour)
+{
+    const QImage image = panel.grab(panel.contentsRect()).toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    }
+    return std::abs(darkest - qGray(colour.rgb())) <= 16;
 }
 
 QString ClipboardText()
@@ -150,6 +166,7 @@ void TestForm1Behaviour::firstActivationSeedsAndGreysThePatternLabel()
     // but its caption keeps the normal text colour.
     QVERIFY(!form.Panel4->isEnabled());
     QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clWindowText());
+    QVERIFY(CaptionDrawnIn(*form.Panel4, syscolor::clWindowText()));
     QCOMPARE(source.randomizeCalls, 0);
 
     form.show();
@@ -158,6 +175,8 @@ void TestForm1Behaviour::firstActivationSeedsAndGreysThePatternLabel()
     QCOMPARE(source.randomizeCalls, 1);
     QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clBtnShadow());
     QCOMPARE(PanelFontColor(*form.Panel1), syscolor::clWindowText());
+    QVERIFY(CaptionDrawnIn(*form.Panel4, syscolor::clBtnShadow()));
+    QVERIFY(CaptionDrawnIn(*form.Panel1, syscolor::clWindowText()));
 }
 
 void TestForm1Behaviour::modeSwitching_data()
