@@ -51,7 +51,9 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 key() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 30 "$1"; }
 
-env -u QT_QPA_PLATFORM "$program" &
+# On the X server above, even when started from a Wayland session, whose compositor would
+# otherwise get the window.
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
