@@ -1,5 +1,5 @@
 // Saves a picture of the main window with its default settings after one run, for the
-// README:  xvfb-run -a build/app/voxtane_screenshot docs/screenshot.png
+// README:  QT_QPA_PLATFORM=xcb xvfb-run -a build/app/voxtane_screenshot docs/screenshot.png
 #include "TForm1.h"
 
 #include <QApplication>
