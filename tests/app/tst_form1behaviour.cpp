@@ -253,9 +253,12 @@ void TestForm1Behaviour::enterRuns_data()
         {"Enter", Qt::Key_Return, Qt::NoModifier},
         {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
         {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier},
         {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
     };
-    for (const char* field : {"Edit1", "Edit2", "NValEdit1", "NValEdit2"}) {
+    // The run button and the list have a use of their own for Enter; the run still
+    // happens once.
+    for (const char* field : {"Edit1", "Edit2", "NValEdit1", "NValEdit2", "Button1", "Memo1"}) {
         for (const auto& press : presses)
             QTest::addRow("%s in %s runs", press.name, field)
                 << QString::fromLatin1(field) << press.key << press.modifiers;
@@ -277,15 +280,20 @@ void TestForm1Behaviour::enterRuns()
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     // The window sees the key first; the field still gets it afterwards.
+    auto* textField = qobject_cast<QLineEdit*>(target);
+    if (qobject_cast<TNValEdit*>(target))
+        textField = nullptr;
     int linesWhenTheFieldSawEnter = -1;
-    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && !qobject_cast<TNValEdit*>(edit))
-        connect(edit, &QLineEdit::returnPressed, this,
+    if (textField)
+        connect(textField, &QLineEdit::returnPressed, this,
                 [&] { linesWhenTheFieldSawEnter = ListLines(form).size(); });
+    QSignalSpy listFillings(form.Memo1, &QPlainTextEdit::textChanged);
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    if (!qobject_cast<TNValEdit*>(target))
+    if (textField)
         QCOMPARE(linesWhenTheFieldSawEnter, 10);
+    QCOMPARE(listFillings.count(), 1);
     const QStringList lines = ListLines(form);
     QCOMPARE(lines.size(), 10);
     QCOMPARE(lines.first().size(), field == QLatin1String("Edit1") ? 14 : 8);
