@@ -3,6 +3,7 @@
 #include "Cp932.h"
 #include "NumberText.h"
 
+#include "Cp932TestSupport.h"
 #include "NumberTestSupport.h"
 
 #include <QTest>
@@ -18,14 +19,6 @@ Q_DECLARE_METATYPE(long double)
 using namespace voxtane;
 
 namespace {
-
-QByteArray cp932(const char* utf8)
-{
-    const auto text = Utf8ToCp932(utf8);
-    if (!text)
-        qFatal("not in code page 932: %s", utf8);
-    return QByteArray::fromStdString(*text);
-}
 
 // Sanitizer builds run the random checks at a tenth of their count.
 int scaled(int count)

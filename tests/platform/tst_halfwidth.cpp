@@ -1,21 +1,11 @@
 #include "Cp932.h"
 #include "HalfWidth.h"
 
+#include "Cp932TestSupport.h"
+
 #include <QTest>
 
 using namespace voxtane;
-
-namespace {
-
-QByteArray cp932(const char* utf8)
-{
-    const auto text = Utf8ToCp932(utf8);
-    if (!text)
-        qFatal("not in code page 932: %s", utf8);
-    return QByteArray::fromStdString(*text);
-}
-
-} // namespace
 
 class TestHalfWidth : public QObject {
     Q_OBJECT
