@@ -99,14 +99,7 @@ Cp932FieldEdit FitCp932Edit(QStringView before, QStringView after, int cursor, i
 
 std::string FieldTextToCp932(QStringView text)
 {
-    std::string cp932;
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype length = CharLength(text, at);
-        if (const std::optional<std::string> bytes = CharToCp932(text.mid(at, length)))
-            cp932 += *bytes;
-        at += length;
-    }
-    return cp932;
+    return Utf8ToCp932LeavingOut(text.toString().toStdString());
 }
 
 } // namespace voxtane

@@ -67,18 +67,6 @@ bool isCtrlLetter(const QKeyEvent& event)
         && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
 }
 
-// Each character as code page 932 bytes; a character the code page cannot hold is left
-// out, a double-byte one gives its two bytes.
-std::string cp932Bytes(const QString& text)
-{
-    std::string bytes;
-    for (const char32_t codePoint : text.toUcs4()) {
-        if (const auto converted = Utf8ToCp932(QString::fromUcs4(&codePoint, 1).toStdString()))
-            bytes += *converted;
-    }
-    return bytes;
-}
-
 // The characters a key types, as a window receives them: Ctrl with a letter types its
 // control character (Ctrl+V is 22, whatever text the event carries); any other chord
 // with Ctrl, Alt or Meta types nothing, and neither does Delete (Qt gives it DEL as text).
@@ -89,7 +77,7 @@ std::string typedBytes(const QKeyEvent& event)
     if (event.key() == Qt::Key_Delete
         || chordModifiers(event) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};
-    return cp932Bytes(event.text());
+    return Utf8ToCp932LeavingOut(event.text().toStdString());
 }
 
 bool hasDefaultButton(const QWidget& window)
@@ -230,7 +218,7 @@ void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     // A composition is never shown; committed text is typed like keys, byte by byte, so
     // a double-byte character changes nothing.
-    for (const char key : cp932Bytes(event->commitString()))
+    for (const char key : Utf8ToCp932LeavingOut(event->commitString().toStdString()))
         TypeCharacter(key);
     event->accept();
 }

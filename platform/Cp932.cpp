@@ -56,6 +56,19 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8)
     return cp932;
 }
 
+std::string Utf8ToCp932LeavingOut(std::string_view utf8)
+{
+    Converter converter("CP932", "UTF-8");
+    std::string cp932;
+    while (!converter.convert(utf8, cp932)) {
+        // The character it stopped at: its first byte and any continuation bytes.
+        utf8.remove_prefix(1);
+        while (!utf8.empty() && (static_cast<unsigned char>(utf8.front()) & 0xC0) == 0x80)
+            utf8.remove_prefix(1);
+    }
+    return cp932;
+}
+
 std::string Cp932ToUtf8(std::string_view cp932)
 {
     Converter converter("UTF-8", "CP932");

@@ -22,6 +22,10 @@ constexpr bool IsDBCSLeadByte(unsigned char byte)
 // dash U+301C as "～".
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
+// The same, but each character that code page 932 cannot hold (or each byte that is not
+// valid UTF-8) is left out, never replaced by a substitute.
+std::string Utf8ToCp932LeavingOut(std::string_view utf8);
+
 // The text in UTF-8; each byte that does not begin a valid character becomes U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
 

@@ -102,20 +102,25 @@ void TestCp932::otherFormsOfCharactersItHolds()
 void TestCp932::refusesWhatItCannotHold_data()
 {
     QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QByteArray>("leftOut"); // code page 932 of what it can hold
 
-    QTest::newRow("emoji") << QByteArray("😀");
-    QTest::newRow("digits before an emoji give no partial text") << QByteArray("123😀");
-    QTest::newRow("Latin letter with accent") << QByteArray("é");
-    QTest::newRow("hangul") << QByteArray("한");
-    QTest::newRow("invalid UTF-8 byte") << QByteArray("1\xFF");
-    QTest::newRow("truncated UTF-8 sequence") << QByteArray("1\xE3\x81");
+    QTest::newRow("emoji") << QByteArray("😀") << QByteArray();
+    QTest::newRow("digits before an emoji give no partial text") << QByteArray("123😀") << QByteArray("123");
+    QTest::newRow("Latin letter with accent") << QByteArray("é") << QByteArray();
+    QTest::newRow("hangul") << QByteArray("한") << QByteArray();
+    QTest::newRow("invalid UTF-8 byte") << QByteArray("1\xFF") << QByteArray("1");
+    QTest::newRow("truncated UTF-8 sequence") << QByteArray("1\xE3\x81") << QByteArray("1");
+    QTest::newRow("held characters around one it cannot hold")
+        << QByteArray("a😀bド") << QByteArray("ab\x83\x68");
 }
 
 void TestCp932::refusesWhatItCannotHold()
 {
     QFETCH(QByteArray, utf8);
+    QFETCH(QByteArray, leftOut);
 
     QVERIFY(!Utf8ToCp932(utf8.toStdString()).has_value());
+    QCOMPARE(QByteArray::fromStdString(Utf8ToCp932LeavingOut(utf8.toStdString())), leftOut);
 }
 
 void TestCp932::undecodableBytesBecomeReplacementCharacters_data()
