@@ -58,10 +58,9 @@ void NValEditCore::SetValue(long double v)
         v = 0;
 
     f.Negative = false;
-    // The absolute value: a negative zero would otherwise be kept and show as "-0." once a
-    // point is typed, with no minus in effect.
-    long double magnitude = std::fabs(v);
+    long double magnitude = v;
     if (v < 0) {
+        magnitude = -v;
         if (f.PrmtNegative)
             f.Negative = true;
         else if (designing)

@@ -128,13 +128,8 @@ void NValKeyEntry::MinusKey()
     if (host.SelLength() > 0)
         ClearEntry(false);
     f.Negative = !f.Negative;
-    // An exact negation, except that a zero takes the sign now in effect: a zero typed
-    // after a lone minus is a positive zero, and negating it would leave a negative zero
-    // with no minus in effect, shown as "-0." once a point is typed.
-    if (f.Value == 0)
-        core.StoreValue(f.Negative ? -0.0L : 0.0L);
-    else
-        core.StoreValue(-f.Value);
+    // An exact negation: on an empty entry a negative zero, shown as a lone minus.
+    core.StoreValue(-f.Value);
 }
 
 void NValKeyEntry::PointKey()

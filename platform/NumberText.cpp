@@ -61,7 +61,9 @@ std::string FormatFixed(long double value, int decimals)
     }
     fraction.resize(keep, '0');
 
-    std::string text = std::signbit(value) ? "-" : "";
+    // A number that shows as zero is shown without a sign, negative zero included.
+    const bool showsZero = (integer + fraction).find_first_not_of('0') == std::string::npos;
+    std::string text = value < 0 && !showsZero ? "-" : "";
     text += integer;
     if (keep > 0)
         text += "." + fraction;

@@ -9,7 +9,8 @@
 namespace voxtane {
 
 // Fixed-point text with exactly `decimals` decimals and a leading "-" for negative
-// numbers (negative zero included). Rounds half away from zero, judging the half on the
+// numbers. A number that shows as zero has no sign (-0.004 at two decimals is "0.00"):
+// where the numeric edit has a minus in effect, it puts the minus there itself. Rounds half away from zero, judging the half on the
 // shortest decimal text that reads back to `value`, so 0.15 shows as 0.2 at one decimal.
 std::string FormatFixed(long double value, int decimals);
 

@@ -46,7 +46,8 @@ void TestNumberText::formatFixed_data()
     QTest::newRow("pads with zeros") << 1.5L << 3 << QByteArray("1.500");
     QTest::newRow("zero decimals has no point") << 7.0L << 0 << QByteArray("7");
     QTest::newRow("small fraction keeps its leading zero") << 0.05L << 1 << QByteArray("0.1");
-    QTest::newRow("negative zero keeps its sign") << -0.0L << 0 << QByteArray("-0");
+    QTest::newRow("negative zero has no sign") << -0.0L << 0 << QByteArray("0");
+    QTest::newRow("negative rounding to zero has no sign") << -0.004L << 2 << QByteArray("0.00");
     QTest::newRow("zero") << 0.0L << 2 << QByteArray("0.00");
     QTest::newRow("negative decimals count as none") << 12.6L << -1 << QByteArray("13");
     QTest::newRow("fifteen digits exact") << 123456789012345.0L << 0 << QByteArray("123456789012345");
