@@ -13,7 +13,6 @@ void OutputListBuffer::TakeLine(std::string_view line)
                              [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     bytes_.append(line);
     bytes_.push_back('\n');
-    ++lineCount_;
 }
 
 QString OutputListBuffer::ListText() const

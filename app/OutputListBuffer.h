@@ -16,15 +16,12 @@ class OutputListBuffer final : public LineSink {
 public:
     void TakeLine(std::string_view line) override;
 
-    int LineCount() const { return lineCount_; }
-
     // The list's text: every line followed by a line break, the last one included, as
     // appending line by line leaves a list.
     QString ListText() const;
 
 private:
     std::string bytes_;  // code page 932, each line followed by '\n'
-    int lineCount_ = 0;
     bool ascii_ = true;  // then each byte is its own character and no converter is needed
 };
 

@@ -34,6 +34,26 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+// Inserts "," between every three integer digits of a fixed-point text.
+std::string GroupThousands(std::string_view fixedText)
+{
+    std::size_t start = 0;
+    while (start < fixedText.size() && !isDigit(fixedText[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < fixedText.size() && isDigit(fixedText[end]))
+        ++end;
+
+    std::string text(fixedText.substr(0, start));
+    for (std::size_t i = start; i < end; ++i) {
+        if (i > start && (end - i) % 3 == 0)
+            text += ',';
+        text += fixedText[i];
+    }
+    text += fixedText.substr(end);
+    return text;
+}
+
 } // namespace
 
 std::string FormatFixed(long double value, int decimals)
@@ -67,25 +87,6 @@ std::string FormatFixed(long double value, int decimals)
     text += integer;
     if (keep > 0)
         text += "." + fraction;
-    return text;
-}
-
-std::string GroupThousands(std::string_view fixedText)
-{
-    std::size_t start = 0;
-    while (start < fixedText.size() && !isDigit(fixedText[start]))
-        ++start;
-    std::size_t end = start;
-    while (end < fixedText.size() && isDigit(fixedText[end]))
-        ++end;
-
-    std::string text(fixedText.substr(0, start));
-    for (std::size_t i = start; i < end; ++i) {
-        if (i > start && (end - i) % 3 == 0)
-            text += ',';
-        text += fixedText[i];
-    }
-    text += fixedText.substr(end);
     return text;
 }
 

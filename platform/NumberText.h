@@ -26,7 +26,4 @@ std::string ShortDecimalText(long double value);
 // number beyond the range of long double, gives no value.
 std::optional<long double> StrToFloat(std::string_view text);
 
-// Inserts "," between every three integer digits of a fixed-point text.
-std::string GroupThousands(std::string_view fixedText);
-
 } // namespace voxtane

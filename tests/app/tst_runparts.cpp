@@ -115,7 +115,6 @@ void TestRunParts::listAndClipboardText()
     OutputListBuffer buffer;
     for (const QByteArray& line : lines)
         buffer.TakeLine(std::string_view(line.constData(), line.size()));
-    QCOMPARE(buffer.LineCount(), lines.size());
     QCOMPARE(buffer.ListText(), list);
     QCOMPARE(ClipboardText(buffer.ListText()), clipboard);
 }
