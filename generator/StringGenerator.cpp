@@ -1,7 +1,7 @@
 #include "StringGenerator.h"
 
 #include "CharPoolBuilders.h"
-#include "Cp932.h"
+#include "PatternWalk.h"
 
 #include <algorithm>
 #include <string>
@@ -34,30 +34,23 @@ BatchOutcome GeneratePatternLines(const GenerationSettings& settings,
                                   const ExclusionTable& exclusions, LineSink& sink,
                                   RandomSource& random)
 {
-    const std::string_view pattern = settings.Pattern;
     std::string line;
-    line.reserve(pattern.size());
+    line.reserve(settings.Pattern.size());
+    const auto appendLiteral = [&line](std::string_view literal) {
+        line.append(literal);
+        return true;
+    };
+    const auto appendDrawn = [&](char placeholder) {
+        const std::optional<char> character =
+            DrawCharacter(BuildPatternPool(placeholder), exclusions, random);
+        if (character)
+            line.push_back(*character);
+        return character.has_value();
+    };
     for (std::int32_t lineIndex = 0; lineIndex < settings.Count; ++lineIndex) {
         line.clear();
-        for (std::size_t i = 0; i < pattern.size();) {
-            const char byte = pattern[i];
-            if (IsDBCSLeadByte(static_cast<unsigned char>(byte))) {
-                // The trailing byte may look like a placeholder; it is part of the character.
-                line.append(pattern.substr(i, 2));
-                i += 2;
-                continue;
-            }
-            if (IsPlaceholder(byte)) {
-                const std::optional<char> character =
-                    DrawCharacter(BuildPatternPool(byte), exclusions, random);
-                if (!character)
-                    return BatchOutcome::boGaveUp;
-                line.push_back(*character);
-            } else {
-                line.push_back(byte);
-            }
-            ++i;
-        }
+        if (!WalkPattern(settings.Pattern, appendLiteral, appendDrawn))
+            return BatchOutcome::boGaveUp;
         sink.TakeLine(line);
     }
     return BatchOutcome::boCompleted;
