@@ -1,0 +1,78 @@
+#include "ArgumentText.h"
+
+#include "Cp932.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace voxtane {
+
+namespace {
+
+// The code point of the UTF-8 character that starts the text, and its length in bytes;
+// nothing when the text does not start with a well-formed character.
+std::optional<char32_t> DecodeFirst(std::string_view text, std::size_t& length)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    char32_t codePoint = 0;
+    char32_t smallest = 0;  // overlong forms below this are not UTF-8
+    if (lead < 0x80) {
+        length = 1;
+        return lead;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length)
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80)
+            return std::nullopt;
+        codePoint = codePoint << 6 | (byte & 0x3F);
+    }
+    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return std::nullopt;
+    return codePoint;
+}
+
+std::string Describe(std::string_view what, std::string_view rest)
+{
+    char sentence[160];
+    std::size_t length = 0;
+    const std::optional<char32_t> codePoint = DecodeFirst(rest, length);
+    if (!codePoint) {
+        std::snprintf(sentence, sizeof sentence, "%.*s is not valid UTF-8 (byte 0x%02X)",
+                      static_cast<int>(what.size()), what.data(), static_cast<unsigned char>(rest[0]));
+        return sentence;
+    }
+    std::snprintf(sentence, sizeof sentence, "%.*s holds '%.*s' (U+%04X), which code page 932 cannot hold",
+                  static_cast<int>(what.size()), what.data(), static_cast<int>(length), rest.data(),
+                  static_cast<unsigned>(*codePoint));
+    return sentence;
+}
+
+} // namespace
+
+std::variant<std::string, UsageError> ArgumentToCp932(std::string_view utf8, std::string_view what)
+{
+    if (std::optional<std::string> converted = Utf8ToCp932(utf8))
+        return std::move(*converted);
+    // Find the first character at fault, to name it.
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t length = 0;
+        const std::string_view rest = utf8.substr(i);
+        if (!DecodeFirst(rest, length) || !Utf8ToCp932(rest.substr(0, length)))
+            return UsageError{Describe(what, rest)};
+        i += length;
+    }
+    return UsageError{std::string(what) + " cannot be written in code page 932"};
+}
+
+} // namespace voxtane

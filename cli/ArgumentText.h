@@ -1,0 +1,16 @@
+#pragma once
+
+#include "UsageError.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace voxtane {
+
+// A UTF-8 argument as the code page 932 text the generator reads, or an error that names
+// `what` ("the pattern") and the first character code page 932 cannot hold in it (or the
+// first byte that is not UTF-8).
+std::variant<std::string, UsageError> ArgumentToCp932(std::string_view utf8, std::string_view what);
+
+} // namespace voxtane

@@ -1,0 +1,242 @@
+#include "CommandLine.h"
+
+#include "ArgumentText.h"
+#include "CharPoolBuilders.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace voxtane {
+
+namespace {
+
+enum class OptionId {
+    Length, Count, Pattern, Exclude,
+    NoDigits, NoUpper, NoLower, NoSymbols, NoMoreDigits,
+    CrLf, Strength, Help, Version,
+};
+
+struct OptionSpec {
+    std::string_view Name;  // the long name, without "--"
+    char Short;             // 0 when there is none; every short option takes a value
+    bool TakesValue;
+    OptionId Id;
+};
+
+constexpr std::array<OptionSpec, 13> Options{{
+    {"length", 'l', true, OptionId::Length},
+    {"count", 'n', true, OptionId::Count},
+    {"pattern", 'p', true, OptionId::Pattern},
+    {"exclude", 'x', true, OptionId::Exclude},
+    {"no-digits", 0, false, OptionId::NoDigits},
+    {"no-upper", 0, false, OptionId::NoUpper},
+    {"no-lower", 0, false, OptionId::NoLower},
+    {"no-symbols", 0, false, OptionId::NoSymbols},
+    {"no-more-digits", 0, false, OptionId::NoMoreDigits},
+    {"crlf", 0, false, OptionId::CrLf},
+    {"strength", 0, false, OptionId::Strength},
+    {"help", 0, false, OptionId::Help},
+    {"version", 0, false, OptionId::Version},
+}};
+
+std::string Quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+// The option a long name stands for: itself, or the one option it begins.
+std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name)
+{
+    std::vector<const OptionSpec*> matches;
+    for (const OptionSpec& option : Options) {
+        if (option.Name == name)
+            return &option;
+        if (!name.empty() && option.Name.starts_with(name))
+            matches.push_back(&option);
+    }
+    if (matches.size() == 1)
+        return matches.front();
+    if (matches.empty())
+        return UsageError{"unrecognized option " + Quoted("--" + std::string(name))};
+    std::string message = "option " + Quoted("--" + std::string(name)) + " is ambiguous; possibilities:";
+    for (const OptionSpec* option : matches)
+        message += " " + Quoted("--" + std::string(option->Name));
+    return UsageError{message};
+}
+
+const OptionSpec* FindShortOption(char letter)
+{
+    const auto found = std::find_if(Options.begin(), Options.end(),
+                                    [letter](const OptionSpec& option) { return option.Short == letter; });
+    return found == Options.end() ? nullptr : &*found;
+}
+
+// A whole number from 1 to maximum, in plain decimal digits.
+std::optional<std::uint64_t> ParseCount(std::string_view text, std::uint64_t maximum)
+{
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if (number < 1 || number > maximum)
+        return std::nullopt;
+    return number;
+}
+
+UsageError BadNumber(std::string_view what, std::string_view value, std::uint64_t maximum)
+{
+    return UsageError{"invalid " + std::string(what) + " " + Quoted(value) +
+                      ": give a whole number from 1 to " + std::to_string(maximum)};
+}
+
+// Applies one option; returns an error when its value cannot be taken.
+std::optional<UsageError> Apply(GenCommand& command, OptionId id, std::string_view value)
+{
+    GenerationSettings& settings = command.Settings;
+    switch (id) {
+    case OptionId::Length:
+        if (const auto length = ParseCount(value, MaxGenLength))
+            settings.Length = static_cast<std::int32_t>(*length);
+        else
+            return BadNumber("length", value, MaxGenLength);
+        break;
+    case OptionId::Count:
+        if (const auto count = ParseCount(value, MaxGenCount))
+            command.Count = static_cast<std::uint32_t>(*count);
+        else
+            return BadNumber("count", value, MaxGenCount);
+        break;
+    case OptionId::Pattern: {
+        // Each pattern makes one output line; a line break in it would make two.
+        if (value.find_first_of("\r\n") != std::string_view::npos)
+            return UsageError{"the pattern cannot hold a line break"};
+        auto pattern = ArgumentToCp932(value, "the pattern");
+        if (auto* error = std::get_if<UsageError>(&pattern))
+            return *error;
+        settings.Mode = GenerationMode::gmPattern;
+        settings.Pattern = std::get<std::string>(std::move(pattern));
+        break;
+    }
+    case OptionId::Exclude: {
+        auto excluded = ArgumentToCp932(value, "the excluded characters");
+        if (auto* error = std::get_if<UsageError>(&excluded))
+            return *error;
+        settings.ExcludedChars = std::get<std::string>(std::move(excluded));
+        break;
+    }
+    case OptionId::NoDigits: settings.UseDigits = false; break;
+    case OptionId::NoUpper: settings.UseUpperCase = false; break;
+    case OptionId::NoLower: settings.UseLowerCase = false; break;
+    case OptionId::NoSymbols: settings.UseSymbols = false; break;
+    case OptionId::NoMoreDigits: settings.MoreDigits = false; break;
+    case OptionId::CrLf: command.CrLf = true; break;
+    case OptionId::Strength: command.Action = GenAction::ShowStrength; break;
+    case OptionId::Help: command.Action = GenAction::ShowHelp; break;
+    case OptionId::Version: command.Action = GenAction::ShowVersion; break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+GenerationSettings DefaultGenSettings()
+{
+    GenerationSettings settings;
+    settings.Mode = GenerationMode::gmLength;
+    settings.UseDigits = settings.UseUpperCase = settings.UseLowerCase = true;
+    settings.UseSymbols = settings.MoreDigits = true;
+    settings.ExcludedChars = std::string(SymbolTable);
+    settings.Length = 8;
+    return settings;
+}
+
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    GenCommand command;
+    command.Settings = DefaultGenSettings();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--") {
+            if (i + 1 < arguments.size())
+                return UsageError{"unexpected argument " + Quoted(arguments[i + 1])};
+            break;
+        }
+        if (argument.size() < 2 || argument[0] != '-')
+            return UsageError{"unexpected argument " + Quoted(argument)};
+
+        const OptionSpec* option = nullptr;
+        std::optional<std::string_view> value;  // given within the argument itself
+        if (argument.starts_with("--")) {
+            const std::string_view body = argument.substr(2);
+            const std::size_t equals = body.find('=');
+            auto found = FindLongOption(body.substr(0, equals));
+            if (auto* error = std::get_if<UsageError>(&found))
+                return *error;
+            option = std::get<const OptionSpec*>(found);
+            if (equals != std::string_view::npos) {
+                if (!option->TakesValue)
+                    return UsageError{"option " + Quoted("--" + std::string(option->Name)) +
+                                      " doesn't allow an argument"};
+                value = body.substr(equals + 1);
+            }
+        } else {
+            option = FindShortOption(argument[1]);
+            if (!option)
+                return UsageError{"invalid option -- " + Quoted(argument.substr(1, 1))};
+            if (argument.size() > 2)
+                value = argument.substr(2);
+        }
+
+        if (option->TakesValue && !value) {
+            if (i + 1 == arguments.size())
+                return UsageError{"option " + Quoted("--" + std::string(option->Name)) +
+                                  " requires an argument"};
+            value = arguments[++i];
+        }
+        if (auto error = Apply(command, option->Id, value.value_or("")))
+            return *error;
+        if (command.Action == GenAction::ShowHelp || command.Action == GenAction::ShowVersion)
+            return command;
+    }
+    return command;
+}
+
+std::string_view GenHelpText()
+{
+    return R"(Usage: voxtane-gen [OPTION]...
+Print random strings, one per line: passwords, keys, codes and test data.
+Every character comes from the operating system's cryptographically secure
+random source.
+
+  -l, --length N        characters per string, 1 to 1000000 (default 8)
+  -n, --count N         strings to print, 1 to 4294967295 (default 10)
+  -p, --pattern TEXT    pattern mode: every string follows TEXT, where 0 becomes a
+                        digit, X an upper-case letter, x a lower-case letter, H a
+                        digit or upper-case letter and h a digit or lower-case
+                        letter; every other character is copied
+      --no-digits       leave out the digits 0-9
+      --no-upper        leave out the upper-case letters A-Z
+      --no-lower        leave out the lower-case letters a-z
+      --no-symbols      leave out the 31 symbols -_@*+/.,<>[]{}`:;\"!#$%&'()=~^|
+      --no-more-digits  leave out the three further copies of the digits that
+                        make a digit four times as likely as a letter
+  -x, --exclude TEXT    never draw these characters, in either mode (default: the
+                        31 symbols); -x '' excludes nothing
+      --crlf            end lines with CR LF instead of LF
+      --strength        print the strength of one string under these settings,
+                        in bits, and exit
+      --help            print this help and exit
+      --version         print the version and exit
+
+The options --no-* and --length play no part in pattern mode. Texts are UTF-8 and
+must be characters that code page 932 (Japanese Windows) can hold.
+
+Exit status: 0 done; 1 the generator gave up because no acceptable character was
+left for some position (the strings made before it are printed); 2 a usage error;
+3 the output could not be written.
+)";
+}
+
+} // namespace voxtane

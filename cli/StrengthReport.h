@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GenerationMode.h"
+#include "StringStrength.h"
+
+#include <string>
+
+namespace voxtane {
+
+// What --strength prints: the bits of one string, per character in length mode.
+std::string StrengthReport(const StringStrength& strength, GenerationMode mode);
+
+} // namespace voxtane

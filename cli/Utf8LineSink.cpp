@@ -1,0 +1,26 @@
+#include "Utf8LineSink.h"
+
+#include "Cp932.h"
+
+#include <algorithm>
+
+namespace voxtane {
+
+Utf8LineSink::Utf8LineSink(FdOutput& output, std::string_view lineEnd)
+    : output_(output), lineEnd_(lineEnd)
+{
+}
+
+void Utf8LineSink::TakeLine(std::string_view line)
+{
+    // Code page 932 and UTF-8 agree on ASCII, which is all a length-mode line holds.
+    const bool ascii = std::all_of(line.begin(), line.end(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (ascii)
+        output_.Append(line);
+    else
+        output_.Append(Cp932ToUtf8(line));
+    output_.Append(lineEnd_);
+}
+
+} // namespace voxtane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "FdOutput.h"
+#include "LineSink.h"
+
+#include <string_view>
+
+namespace voxtane {
+
+// Writes the generator's code page 932 lines as UTF-8 lines, each with the given end.
+class Utf8LineSink final : public LineSink {
+public:
+    Utf8LineSink(FdOutput& output, std::string_view lineEnd);
+
+    void TakeLine(std::string_view line) override;
+
+private:
+    FdOutput& output_;
+    std::string_view lineEnd_;
+};
+
+} // namespace voxtane
