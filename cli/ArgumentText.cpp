@@ -48,11 +48,11 @@ std::string Describe(std::string_view what, std::string_view rest)
     std::size_t length = 0;
     const std::optional<char32_t> codePoint = DecodeFirst(rest, length);
     if (!codePoint) {
-        std::snprintf(sentence, sizeof sentence, "%.*s is not valid UTF-8 (byte 0x%02X)",
+        std::snprintf(sentence, sizeof sentence, "%.*s: byte 0x%02X is not UTF-8",
                       static_cast<int>(what.size()), what.data(), static_cast<unsigned char>(rest[0]));
         return sentence;
     }
-    std::snprintf(sentence, sizeof sentence, "%.*s holds '%.*s' (U+%04X), which code page 932 cannot hold",
+    std::snprintf(sentence, sizeof sentence, "%.*s: '%.*s' (U+%04X) is not a code page 932 character",
                   static_cast<int>(what.size()), what.data(), static_cast<int>(length), rest.data(),
                   static_cast<unsigned>(*codePoint));
     return sentence;
@@ -72,7 +72,7 @@ std::variant<std::string, UsageError> ArgumentToCp932(std::string_view utf8, std
             return UsageError{Describe(what, rest)};
         i += length;
     }
-    return UsageError{std::string(what) + " cannot be written in code page 932"};
+    return UsageError{std::string(what) + ": not all of it can be written in code page 932"};
 }
 
 } // namespace voxtane

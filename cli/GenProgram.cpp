@@ -1,0 +1,81 @@
+#include "GenProgram.h"
+
+#include "CommandLine.h"
+#include "FdOutput.h"
+#include "GenRun.h"
+#include "StrengthReport.h"
+#include "StringGenerator.h"
+#include "Utf8LineSink.h"
+
+namespace voxtane {
+
+namespace {
+
+void PrintError(int errFd, std::string_view message)
+{
+    FdOutput error(errFd);
+    error.Append("voxtane-gen: ");
+    error.Append(message);
+    error.Append("\n");
+    error.Flush();
+}
+
+// Help and reports are small: one write.
+int PrintText(int outFd, std::string_view text)
+{
+    FdOutput output(outFd);
+    output.Append(text);
+    output.Flush();
+    return GenExitDone;
+}
+
+int Generate(const GenCommand& command, RandomSource& random, int outFd, int errFd)
+{
+    FdOutput output(outFd);
+    Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
+    const BatchOutcome outcome = GenerateLines(command.Settings, command.Count, sink, random);
+    // The lines made before a give-up are out before the warning.
+    output.Flush();
+    if (outcome == BatchOutcome::boGaveUp) {
+        PrintError(errFd, GiveUpWarning);
+        return GenExitGaveUp;
+    }
+    return GenExitDone;
+}
+
+int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd)
+{
+    switch (command.Action) {
+    case GenAction::ShowHelp:
+        return PrintText(outFd, GenHelpText());
+    case GenAction::ShowVersion:
+        return PrintText(outFd, "voxtane-gen " VOXTANE_VERSION "\n");
+    case GenAction::ShowStrength:
+        return PrintText(outFd, StrengthReport(MeasureStrength(command.Settings), command.Settings.Mode));
+    case GenAction::Generate:
+        break;
+    }
+    return Generate(command, random, outFd, errFd);
+}
+
+} // namespace
+
+int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, int outFd,
+                  int errFd)
+{
+    const auto parsed = ParseCommandLine(arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        PrintError(errFd, error->Message + "\nTry 'voxtane-gen --help' for more information.");
+        return GenExitUsage;
+    }
+    try {
+        return Run(std::get<GenCommand>(parsed), random, outFd, errFd);
+    } catch (const OutputClosed&) {
+        return GenExitDone;
+    } catch (const OutputFailed& failure) {
+        PrintError(errFd, failure.what());
+        return GenExitOutputFailed;
+    }
+}
+
+} // namespace voxtane

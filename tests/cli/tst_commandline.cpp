@@ -1,0 +1,162 @@
+#include "CharPoolBuilders.h"
+#include "CommandLine.h"
+
+#include <QTest>
+
+using namespace voxtane;
+
+Q_DECLARE_METATYPE(voxtane::GenAction)
+
+namespace {
+
+std::vector<std::string> ToArguments(const QList<QByteArray>& list)
+{
+    std::vector<std::string> arguments;
+    for (const QByteArray& argument : list)
+        arguments.push_back(argument.toStdString());
+    return arguments;
+}
+
+// The five class options as one text, in the order of the help: "DULSM", a dot where off.
+QByteArray ClassOptions(const GenerationSettings& settings)
+{
+    return QByteArray() + (settings.UseDigits ? 'D' : '.') + (settings.UseUpperCase ? 'U' : '.')
+           + (settings.UseLowerCase ? 'L' : '.') + (settings.UseSymbols ? 'S' : '.')
+           + (settings.MoreDigits ? 'M' : '.');
+}
+
+const QByteArray Symbols = QByteArray::fromStdString(std::string(SymbolTable));
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void accepted_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<GenAction>("action");
+        QTest::addColumn<bool>("patternMode");
+        QTest::addColumn<QByteArray>("classes");
+        QTest::addColumn<QByteArray>("excluded");  // code page 932
+        QTest::addColumn<int>("length");
+        QTest::addColumn<quint32>("count");
+        QTest::addColumn<QByteArray>("pattern");   // code page 932
+        QTest::addColumn<bool>("crlf");
+
+        const auto G = GenAction::Generate;
+        QTest::newRow("no arguments: the window's defaults")
+            << QList<QByteArray>{} << G << false << QByteArray("DULSM") << Symbols << 8 << 10u << QByteArray() << false;
+        QTest::newRow("short options, value apart and attached")
+            << QList<QByteArray>{"-l", "99", "-n9999"} << G << false << QByteArray("DULSM") << Symbols << 99 << 9999u << QByteArray() << false;
+        QTest::newRow("long options, value apart and after =")
+            << QList<QByteArray>{"--length", "12", "--count=3"} << G << false << QByteArray("DULSM") << Symbols << 12 << 3u << QByteArray() << false;
+        QTest::newRow("unambiguous abbreviations")
+            << QList<QByteArray>{"--len=5", "--no-m", "--cr"} << G << false << QByteArray("DULS.") << Symbols << 5 << 10u << QByteArray() << true;
+        QTest::newRow("each class switch")
+            << QList<QByteArray>{"--no-digits", "--no-upper", "--no-lower", "--no-symbols", "--no-more-digits"}
+            << G << false << QByteArray(".....") << Symbols << 8 << 10u << QByteArray() << false;
+        QTest::newRow("the limits")
+            << QList<QByteArray>{"-l", "1000000", "-n", "4294967295"} << G << false << QByteArray("DULSM") << Symbols << 1000000 << 4294967295u << QByteArray() << false;
+        QTest::newRow("the smallest values")
+            << QList<QByteArray>{"-l1", "-n1"} << G << false << QByteArray("DULSM") << Symbols << 1 << 1u << QByteArray() << false;
+        QTest::newRow("the last of a repeated option wins")
+            << QList<QByteArray>{"-l", "3", "--length=5", "-x", "a", "-x", "b"} << G << false << QByteArray("DULSM") << QByteArray("b") << 5 << 10u << QByteArray() << false;
+        QTest::newRow("empty exclusion text excludes nothing")
+            << QList<QByteArray>{"-x", ""} << G << false << QByteArray("DULSM") << QByteArray() << 8 << 10u << QByteArray() << false;
+        QTest::newRow("a value may begin with a dash")
+            << QList<QByteArray>{"-x", "-_", "-p", "-0-"} << G << true << QByteArray("DULSM") << QByteArray("-_") << 8 << 10u << QByteArray("-0-") << false;
+        QTest::newRow("pattern mode, UTF-8 read as code page 932")
+            << QList<QByteArray>{"--pattern=ドX漢0", "-x", "￥¥"} << G << true << QByteArray("DULSM")
+            << QByteArray("\x81\x8F\x5C") << 8 << 10u << QByteArray("\x83\x68X\x8A\xBF" "0") << false;
+        QTest::newRow("an empty pattern is a pattern")
+            << QList<QByteArray>{"-p", ""} << G << true << QByteArray("DULSM") << Symbols << 8 << 10u << QByteArray() << false;
+        QTest::newRow("-- ends the options")
+            << QList<QByteArray>{"-n", "2", "--"} << G << false << QByteArray("DULSM") << Symbols << 8 << 2u << QByteArray() << false;
+        QTest::newRow("strength")
+            << QList<QByteArray>{"--strength", "-l", "4"} << GenAction::ShowStrength << false << QByteArray("DULSM") << Symbols << 4 << 10u << QByteArray() << false;
+        QTest::newRow("help answers at once, before a later error")
+            << QList<QByteArray>{"--help", "-l", "0"} << GenAction::ShowHelp << false << QByteArray("DULSM") << Symbols << 8 << 10u << QByteArray() << false;
+        QTest::newRow("version")
+            << QList<QByteArray>{"--vers"} << GenAction::ShowVersion << false << QByteArray("DULSM") << Symbols << 8 << 10u << QByteArray() << false;
+    }
+
+    void accepted()
+    {
+        QFETCH(QList<QByteArray>, arguments);
+
+        const auto parsed = ParseCommandLine(ToArguments(arguments));
+        if (const auto* error = std::get_if<UsageError>(&parsed))
+            QFAIL(error->Message.c_str());
+        const GenCommand& command = std::get<GenCommand>(parsed);
+        QTEST(command.Action, "action");
+        QTEST(command.Settings.Mode == GenerationMode::gmPattern, "patternMode");
+        QTEST(ClassOptions(command.Settings), "classes");
+        QTEST(QByteArray::fromStdString(command.Settings.ExcludedChars), "excluded");
+        QTEST(static_cast<int>(command.Settings.Length), "length");
+        QTEST(command.Count, "count");
+        QTEST(QByteArray::fromStdString(command.Settings.Pattern), "pattern");
+        QTEST(command.CrLf, "crlf");
+    }
+
+    void rejected_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<QByteArray>("message");
+
+        QTest::newRow("length 0") << QList<QByteArray>{"-l", "0"}
+            << QByteArray("invalid length '0': give a whole number from 1 to 1000000");
+        QTest::newRow("length over the limit") << QList<QByteArray>{"-l", "1000001"}
+            << QByteArray("invalid length '1000001': give a whole number from 1 to 1000000");
+        QTest::newRow("length with trailing junk") << QList<QByteArray>{"--length=8x"}
+            << QByteArray("invalid length '8x': give a whole number from 1 to 1000000");
+        QTest::newRow("length with a sign") << QList<QByteArray>{"-l+8"}
+            << QByteArray("invalid length '+8': give a whole number from 1 to 1000000");
+        QTest::newRow("negative count") << QList<QByteArray>{"-n", "-1"}
+            << QByteArray("invalid count '-1': give a whole number from 1 to 4294967295");
+        QTest::newRow("count beyond 32 bits") << QList<QByteArray>{"-n", "4294967296"}
+            << QByteArray("invalid count '4294967296': give a whole number from 1 to 4294967295");
+        QTest::newRow("count beyond 64 bits") << QList<QByteArray>{"-n", "99999999999999999999999"}
+            << QByteArray("invalid count '99999999999999999999999': give a whole number from 1 to 4294967295");
+        QTest::newRow("empty count") << QList<QByteArray>{"--count="}
+            << QByteArray("invalid count '': give a whole number from 1 to 4294967295");
+        QTest::newRow("missing value") << QList<QByteArray>{"-n"}
+            << QByteArray("option '--count' requires an argument");
+        QTest::newRow("unknown long option") << QList<QByteArray>{"--colour"}
+            << QByteArray("unrecognized option '--colour'");
+        QTest::newRow("ambiguous abbreviation") << QList<QByteArray>{"--no-"}
+            << QByteArray("option '--no-' is ambiguous; possibilities: '--no-digits' '--no-upper' "
+                          "'--no-lower' '--no-symbols' '--no-more-digits'");
+        QTest::newRow("switch given a value") << QList<QByteArray>{"--crlf=yes"}
+            << QByteArray("option '--crlf' doesn't allow an argument");
+        QTest::newRow("unknown short option") << QList<QByteArray>{"-q"}
+            << QByteArray("invalid option -- 'q'");
+        QTest::newRow("stray argument") << QList<QByteArray>{"-n", "3", "abc"}
+            << QByteArray("unexpected argument 'abc'");
+        QTest::newRow("a lone dash") << QList<QByteArray>{"-"} << QByteArray("unexpected argument '-'");
+        QTest::newRow("an option after --") << QList<QByteArray>{"--", "-l", "5"}
+            << QByteArray("unexpected argument '-l'");
+        QTest::newRow("pattern outside code page 932") << QList<QByteArray>{"-p", "XXé"}
+            << QByteArray("the pattern: 'é' (U+00E9) is not a code page 932 character");
+        QTest::newRow("emoji among the excluded characters") << QList<QByteArray>{"-x", "ab😀"}
+            << QByteArray("the excluded characters: '😀' (U+1F600) is not a code page 932 character");
+        QTest::newRow("bytes that are not UTF-8") << QList<QByteArray>{"-x", "a\xFF"}
+            << QByteArray("the excluded characters: byte 0xFF is not UTF-8");
+        QTest::newRow("a line break in the pattern") << QList<QByteArray>{"-p", "XX\nxx"}
+            << QByteArray("the pattern cannot hold a line break");
+    }
+
+    void rejected()
+    {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(QByteArray, message);
+
+        const auto parsed = ParseCommandLine(ToArguments(arguments));
+        QVERIFY(std::holds_alternative<UsageError>(parsed));
+        QCOMPARE(QByteArray::fromStdString(std::get<UsageError>(parsed).Message), message);
+    }
+};
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
