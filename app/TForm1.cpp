@@ -9,7 +9,9 @@
 #include "RunSettings.h"
 #include "SensitiveClipboard.h"
 #include "SodiumRandomSource.h"
+#include "StrengthHint.h"
 #include "StringGenerator.h"
+#include "StringStrength.h"
 #include "TNValEdit.h"
 
 #include <QCheckBox>
@@ -59,6 +61,7 @@ TForm1::TForm1(RandomSource* random, QWidget* parent)
 {
     ReadLayout();
     ConnectEvents();
+    ShowStrengthHint();
 }
 
 TForm1::~TForm1() = default;
@@ -80,6 +83,20 @@ void TForm1::ConnectEvents()
             FormKeyDown(this, key);
     });
     new ActivationTracker(*this, [this] { FormActivate(this); });
+
+    // Every control a run reads, but the count, which plays no part in one string.
+    for (QCheckBox* option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
+        connect(option, &QCheckBox::toggled, this, &TForm1::ShowStrengthHint);
+    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::ShowStrengthHint);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::ShowStrengthHint);
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::ShowStrengthHint);
+    connect(NValEdit1, &TNValEdit::Change, this, &TForm1::ShowStrengthHint);
+}
+
+void TForm1::ShowStrengthHint()
+{
+    const GenerationSettings settings = SettingsFromControls(ReadRunControls());
+    Button1->setToolTip(StrengthHintText(MeasureStrength(settings), settings.Mode));
 }
 
 void TForm1::RadioButtonClick(QObject*)

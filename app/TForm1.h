@@ -68,6 +68,8 @@ private:
     void ConnectEvents();
     RunControls ReadRunControls() const;
     void ShowGiveUpWarning();
+    // Keeps the run button's tooltip on the strength of the current settings.
+    void ShowStrengthHint();
 
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource& random_;

@@ -21,7 +21,8 @@ public:
     {
         form.show();
         form.activateWindow();
-        QTest::qWaitForWindowActive(&form);
+        // Offscreen the window may report active late; the run does not depend on it.
+        (void)QTest::qWaitForWindowActive(&form);
         form.NValEdit1->SetValue(99);
         form.NValEdit2->SetValue(9999);
     }

@@ -23,9 +23,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace voxtane;
+
+using FormSteps = std::function<void(TForm1&)>;
+Q_DECLARE_METATYPE(FormSteps)
 
 namespace {
 
@@ -151,6 +155,9 @@ private slots:
     void scrollAfterRun_data();
     void scrollAfterRun();
     void patternRunWithJapaneseText();
+
+    void strengthHintFollowsTheSettings_data();
+    void strengthHintFollowsTheSettings();
 };
 
 void TestForm1Behaviour::init()
@@ -529,3 +536,62 @@ void TestForm1Behaviour::patternRunWithJapaneseText()
 
 QTEST_MAIN(TestForm1Behaviour)
 #include "tst_form1behaviour.moc"
+
+void TestForm1Behaviour::strengthHintFollowsTheSettings_data()
+{
+    QTest::addColumn<FormSteps>("steps");
+    QTest::addColumn<QString>("hint");
+
+    const auto typeInto = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    QTest::newRow("the window's defaults") << FormSteps([](TForm1&) {})
+        << QStringLiteral("強度（1 件あたり）\n"
+                          "シャノン エントロピー: 45.232 ビット（1 文字 5.654 ビット）\n"
+                          "最小エントロピー: 36.188 ビット（1 文字 4.524 ビット）");
+    QTest::newRow("a length typed into its field") << FormSteps([](TForm1& form) {
+        form.NValEdit1->setFocus();
+        QTest::keyClick(form.NValEdit1, Qt::Key_Backspace);
+        QTest::keyClicks(form.NValEdit1, QStringLiteral("16"));
+        QCOMPARE(form.NValEdit1->Value(), 16.0L);
+    }) << QStringLiteral("強度（1 件あたり）\n"
+                         "シャノン エントロピー: 90.464 ビット（1 文字 5.654 ビット）\n"
+                         "最小エントロピー: 72.377 ビット（1 文字 4.524 ビット）");
+    QTest::newRow("nothing excluded") << FormSteps([typeInto](TForm1& form) { typeInto(form.Edit2, {}); })
+        << QStringLiteral("強度（1 件あたり）\n"
+                          "シャノン エントロピー: 50.337 ビット（1 文字 6.292 ビット）\n"
+                          "最小エントロピー: 39.540 ビット（1 文字 4.943 ビット）");
+    QTest::newRow("every class switched off: nothing acceptable") << FormSteps([](TForm1& form) {
+        for (QCheckBox* option : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6})
+            QTest::mouseClick(option, Qt::LeftButton);
+    }) << QStringLiteral("強度（1 件あたり）: 0 ビット\n"
+                         "指定条件では使える文字が無いため、乱数文字列を発生できません。");
+    QTest::newRow("pattern mode, the default pattern") << FormSteps([](TForm1& form) {
+        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    }) << QStringLiteral("強度（1 件あたり）\n"
+                         "シャノン エントロピー: 46.125 ビット\n"
+                         "最小エントロピー: 46.125 ビット");
+    QTest::newRow("a pattern typed") << FormSteps([typeInto](TForm1& form) {
+        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+        typeInto(form.Edit1, QStringLiteral("ID-00"));
+    }) << QStringLiteral("強度（1 件あたり）\n"
+                         "シャノン エントロピー: 6.644 ビット\n"
+                         "最小エントロピー: 6.644 ビット");
+    QTest::newRow("back to length mode") << FormSteps([](TForm1& form) {
+        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+    }) << QStringLiteral("強度（1 件あたり）\n"
+                         "シャノン エントロピー: 45.232 ビット（1 文字 5.654 ビット）\n"
+                         "最小エントロピー: 36.188 ビット（1 文字 4.524 ビット）");
+}
+
+void TestForm1Behaviour::strengthHintFollowsTheSettings()
+{
+    QFETCH(FormSteps, steps);
+    ShownForm shown;
+    steps(shown.form);
+    QTEST(shown.form.Button1->toolTip(), "hint");
+}
