@@ -11,13 +11,18 @@ namespace voxtane {
 
 namespace {
 
+// A message that cannot be written has nowhere else to go; the exit status still tells.
 void PrintError(int errFd, std::string_view message)
 {
-    FdOutput error(errFd);
-    error.Append("voxtane-gen: ");
-    error.Append(message);
-    error.Append("\n");
-    error.Flush();
+    try {
+        FdOutput error(errFd);
+        error.Append("voxtane-gen: ");
+        error.Append(message);
+        error.Append("\n");
+        error.Flush();
+    } catch (const OutputClosed&) {
+    } catch (const OutputFailed&) {
+    }
 }
 
 // Help and reports are small: one write.

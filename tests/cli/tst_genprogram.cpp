@@ -230,11 +230,24 @@ private slots:
         QCOMPARE(run.err, QByteArray());
     }
 
-    void writeErrorIsReported()
+    void writeFailures_data()
     {
-        const ProgramRun run = RunThroughShell(R"("$0" -n 100000 > /dev/full)");
-        QCOMPARE(run.status, GenExitOutputFailed);
-        QCOMPARE(run.err, QByteArray("voxtane-gen: write error: No space left on device\n"));
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+
+        QTest::newRow("full device on the output") << R"("$0" -n 100000 > /dev/full)" << GenExitOutputFailed
+                                                   << QByteArray("voxtane-gen: write error: No space left on device\n");
+        QTest::newRow("a message that cannot be written keeps its status")
+            << R"("$0" -l 0 2> /dev/full)" << GenExitUsage << QByteArray();
+    }
+
+    void writeFailures()
+    {
+        QFETCH(QString, script);
+        const ProgramRun run = RunThroughShell(script);
+        QTEST(run.status, "status");
+        QTEST(run.err, "err");
     }
 };
 
