@@ -1,10 +1,11 @@
 #!/bin/sh
-# Installs the Debian packages Voxtane needs to build, test and run, when any is missing.
+# deps.sh [package...]: installs the Debian packages Voxtane needs to build, test and run,
+# and any packages named as arguments, when any is missing.
 set -eu
 
 # qt6-wayland opens the window on a Wayland session that has no X server beside it.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
-libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip"
+libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip $*"
 
 missing=""
 for p in $packages; do

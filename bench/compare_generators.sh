@@ -1,0 +1,57 @@
+#!/bin/sh
+# compare_generators.sh: times voxtane-gen against pwgen and apg on 9999 strings of
+# 99 characters, and shows that its peak memory does not grow with the count.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+scripts/deps.sh hyperfine pwgen apg time
+scripts/build.sh build
+vox=build/cli/voxtane-gen
+
+# apg's own generator (ANSI X9.17 over CAST or SHA-1) takes about 25 s for 9999 strings
+# of 99, so it runs a tenth of the strings and its time is scaled by 10: it grows in
+# proportion to the count (2.4 s for 999, 23 s for 9999).
+# -a 1 is its random mode; -M ncl draws from the digits and both letter cases, the
+# same 62 characters that voxtane-gen (whose default exclusion drops the symbols) and
+# pwgen -s print, without apg's slower must-contain-each-set check of upper-case modes.
+apg_count=999
+apg_scale=10
+apg_cmd="apg -a 1 -M ncl -m 99 -x 99 -n $apg_count"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# A generator that printed fewer or shorter lines would win the race by cheating.
+check() { # check LINES COMMAND...
+    lines=$1; shift
+    "$@" | awk -v want="$lines" -v cmd="$*" '
+        length($0) != 99 { bad++ }
+        END { if (NR != want || bad) { printf "%s: %d lines, %d not of 99 characters\n", cmd, NR, bad; exit 1 } }'
+}
+check 9999 "$vox" -l 99 -n 9999
+check 9999 pwgen -s 99 9999   # off a terminal, as under hyperfine, it prints one a line
+# shellcheck disable=SC2086
+check $apg_count $apg_cmd
+
+# No shell between hyperfine and the generators, so 20 ms runs are not blurred by its start-up.
+hyperfine -N --warmup 2 --output=null --export-csv "$tmp/times.csv" \
+    -n voxtane-gen "$vox -l 99 -n 9999" \
+    -n pwgen "pwgen -s 99 9999" \
+    -n "apg ($apg_count strings)" "$apg_cmd"
+
+echo
+awk -F, -v scale=$apg_scale -v apg="$apg_cmd" '
+    NR > 1 { mean[$1 ~ /^apg/ ? "apg" : $1] = $2 }
+    END {
+        v = mean["voxtane-gen"]
+        printf "%-38s %8.4f s\n", "voxtane-gen -l 99 -n 9999", v
+        printf "%-38s %8.4f s  %7.1f times voxtane-gen\n", "pwgen -s 99 9999", mean["pwgen"], mean["pwgen"] / v
+        printf "%-38s %8.4f s  %7.1f times voxtane-gen, once scaled x%d to 9999 strings\n", apg, mean["apg"], mean["apg"] * scale / v, scale
+        printf "voxtane-gen at least 10 times faster than pwgen -s: %s\n", (mean["pwgen"] >= 10 * v) ? "yes" : "no"
+    }' "$tmp/times.csv"
+
+# The strings are streamed, so ten thousand times the count should need no more memory.
+rss() { /usr/bin/time -f %M -o "$tmp/rss" "$vox" -n "$1" >/dev/null && cat "$tmp/rss"; }
+echo
+printf 'peak RSS (KiB)   -n 1000: %s   -n 10000000: %s\n' "$(rss 1000)" "$(rss 10000000)"
