@@ -207,8 +207,8 @@ std::string_view GenHelpText()
 {
     return R"(Usage: voxtane-gen [OPTION]...
 Print random strings, one per line: passwords, keys, codes and test data.
-Every character comes from the operating system's cryptographically secure
-random source.
+Every character comes from a cryptographically secure generator (libsodium's,
+keyed from the operating system's random source).
 
   -l, --length N        characters per string, 1 to 1000000 (default 8)
   -n, --count N         strings to print, 1 to 4294967295 (default 10)
