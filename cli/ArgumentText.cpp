@@ -42,8 +42,11 @@ std::optional<char32_t> DecodeFirst(std::string_view text, std::size_t& length)
     return codePoint;
 }
 
+// Names what starts `rest`, where the conversion stopped.
 std::string Describe(std::string_view what, std::string_view rest)
 {
+    if (rest.empty())  // the converter stopped at nothing it could name
+        return std::string(what) + ": not all of it can be written in code page 932";
     char sentence[160];
     std::size_t length = 0;
     const std::optional<char32_t> codePoint = DecodeFirst(rest, length);
@@ -64,15 +67,7 @@ std::variant<std::string, UsageError> ArgumentToCp932(std::string_view utf8, std
 {
     if (std::optional<std::string> converted = Utf8ToCp932(utf8))
         return std::move(*converted);
-    // Find the first character at fault, to name it.
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t length = 0;
-        const std::string_view rest = utf8.substr(i);
-        if (!DecodeFirst(rest, length) || !Utf8ToCp932(rest.substr(0, length)))
-            return UsageError{Describe(what, rest)};
-        i += length;
-    }
-    return UsageError{std::string(what) + ": not all of it can be written in code page 932"};
+    return UsageError{Describe(what, utf8.substr(Cp932ConvertiblePrefix(utf8)))};
 }
 
 } // namespace voxtane

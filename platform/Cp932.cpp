@@ -69,6 +69,15 @@ std::string Utf8ToCp932LeavingOut(std::string_view utf8)
     return cp932;
 }
 
+std::size_t Cp932ConvertiblePrefix(std::string_view utf8)
+{
+    Converter converter("CP932", "UTF-8");
+    std::string cp932;
+    std::string_view rest = utf8;
+    converter.convert(rest, cp932);
+    return utf8.size() - rest.size();
+}
+
 std::string Cp932ToUtf8(std::string_view cp932)
 {
     Converter converter("UTF-8", "CP932");

@@ -26,6 +26,11 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 // valid UTF-8) is left out, never replaced by a substitute.
 std::string Utf8ToCp932LeavingOut(std::string_view utf8);
 
+// How many leading bytes of the text Utf8ToCp932 converts before it stops at a character
+// that code page 932 cannot hold or a byte that is not valid UTF-8; the whole size when
+// nothing stops it.
+std::size_t Cp932ConvertiblePrefix(std::string_view utf8);
+
 // The text in UTF-8; each byte that does not begin a valid character becomes U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
 

@@ -103,24 +103,27 @@ void TestCp932::refusesWhatItCannotHold_data()
 {
     QTest::addColumn<QByteArray>("utf8");
     QTest::addColumn<QByteArray>("leftOut"); // code page 932 of what it can hold
+    QTest::addColumn<int>("heldPrefix");     // UTF-8 bytes before the first it cannot hold
 
-    QTest::newRow("emoji") << QByteArray("😀") << QByteArray();
-    QTest::newRow("digits before an emoji give no partial text") << QByteArray("123😀") << QByteArray("123");
-    QTest::newRow("Latin letter with accent") << QByteArray("é") << QByteArray();
-    QTest::newRow("hangul") << QByteArray("한") << QByteArray();
-    QTest::newRow("invalid UTF-8 byte") << QByteArray("1\xFF") << QByteArray("1");
-    QTest::newRow("truncated UTF-8 sequence") << QByteArray("1\xE3\x81") << QByteArray("1");
+    QTest::newRow("emoji") << QByteArray("😀") << QByteArray() << 0;
+    QTest::newRow("digits before an emoji give no partial text") << QByteArray("123😀") << QByteArray("123") << 3;
+    QTest::newRow("Latin letter with accent") << QByteArray("é") << QByteArray() << 0;
+    QTest::newRow("hangul") << QByteArray("한") << QByteArray() << 0;
+    QTest::newRow("invalid UTF-8 byte") << QByteArray("1\xFF") << QByteArray("1") << 1;
+    QTest::newRow("truncated UTF-8 sequence") << QByteArray("1\xE3\x81") << QByteArray("1") << 1;
     QTest::newRow("held characters around one it cannot hold")
-        << QByteArray("a😀bド") << QByteArray("ab\x83\x68");
+        << QByteArray("ドa😀bド") << QByteArray("\x83\x68" "ab\x83\x68") << 4;
 }
 
 void TestCp932::refusesWhatItCannotHold()
 {
     QFETCH(QByteArray, utf8);
     QFETCH(QByteArray, leftOut);
+    QFETCH(int, heldPrefix);
 
     QVERIFY(!Utf8ToCp932(utf8.toStdString()).has_value());
     QCOMPARE(QByteArray::fromStdString(Utf8ToCp932LeavingOut(utf8.toStdString())), leftOut);
+    QCOMPARE(Cp932ConvertiblePrefix(utf8.toStdString()), std::size_t(heldPrefix));
 }
 
 void TestCp932::undecodableBytesBecomeReplacementCharacters_data()
