@@ -1,0 +1,120 @@
+"""Reads the running window over the accessibility bus, as a screen reader does, and checks
+that every focusable control has a name: the fields take their label panels' captions, the
+output list its own name and description, the numeric fields read out the text they show.
+
+    atspi_names.py <pid of voxtane>
+
+Exit status: 0 every check passed, 1 a check failed, 77 the bus cannot be read here.
+"""
+import sys
+import time
+
+SKIP = 77
+
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    import pyatspi
+except (ImportError, ValueError) as error:
+    print(f"SKIP: pyatspi cannot be loaded: {error}")
+    sys.exit(SKIP)
+
+# The controls a person reaches with Tab, with the name each one must have on the bus.
+EXPECTED_NAMES = {
+    "桁指定方式", "パターン方式", "桁数指定", "数字", "数字比率を高めに", "記号",
+    "アルファベット大文字", "アルファベット小文字", "パターン指定", "除外文字", "回数指定",
+    "クリップボードに保存", "実\u3000行", "生成結果",
+}
+# Label panel caption -> the text its field shows at start.
+LABELLED_FIELDS = {
+    "桁数指定": "8",
+    "除外文字": "-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|",
+    "回数指定": "10",
+    "パターン指定": "XX-xx-00-HH-hh",
+}
+
+failures = 0
+
+
+def check(ok, what):
+    global failures
+    print(("PASS: " if ok else "FAIL: ") + what)
+    if not ok:
+        failures += 1
+
+
+def find_application(pid):
+    """The program's node on the bus, waiting a bounded time for it to register."""
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:  # an application that left the bus while being read
+                continue
+        time.sleep(0.1)
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def labelled_by(node):
+    return [
+        relation.getTarget(i).name
+        for relation in node.getRelationSet()
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+        for i in range(relation.getNTargets())
+    ]
+
+
+def shown_text(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = find_application(pid)
+    if app is None:
+        check(False, "the program appears on the accessibility bus")
+        return
+    controls = [
+        node for node in walk(app)
+        if node.getState().contains(pyatspi.STATE_FOCUSABLE)
+        and node.getRole() != pyatspi.ROLE_FRAME
+    ]
+    names = [node.name for node in controls]
+    for node in controls:
+        check(bool(node.name), f"the focusable {node.getRoleName()} has a name ({node.name!r})")
+    check(sorted(names) == sorted(EXPECTED_NAMES),
+          f"the focusable controls are those of the window: {sorted(names)}")
+
+    by_name = {node.name: node for node in controls}
+    for caption, text in LABELLED_FIELDS.items():
+        field = by_name.get(caption)
+        if field is None:
+            check(False, f"a field is named {caption!r}")
+            continue
+        check(field.getRole() == pyatspi.ROLE_TEXT, f"{caption!r} is a text field")
+        check(labelled_by(field) == [caption], f"{caption!r} is labelled by its panel")
+        check(shown_text(field) == text, f"{caption!r} reads out {text!r}")
+
+    memo = by_name.get("生成結果")
+    check(memo is not None and "実行" in memo.description,
+          f"the output list says that a run replaces it "
+          f"({memo.description if memo else None!r})")
+    run = by_name.get("実\u3000行")
+    check(run is not None and bool(run.description),
+          f"the run button keeps its description ({run.description if run else None!r})")
+
+
+main()
+print(f"{failures} failed" if failures else "all passed")
+sys.exit(1 if failures else 0)
