@@ -4,21 +4,20 @@ output list its own name and description, the numeric fields read out the text t
 
     atspi_names.py <pid of voxtane>
 
-Exit status: 0 every check passed, 1 a check failed, 77 the bus cannot be read here.
+Exit status: 0 every check passed, 1 a check failed, 77 pyatspi cannot be loaded.
 """
 import sys
 import time
-
-SKIP = 77
 
 try:
     import gi
 
     gi.require_version("Atspi", "2.0")
     import pyatspi
+    from gi.repository import GLib
 except (ImportError, ValueError) as error:
     print(f"SKIP: pyatspi cannot be loaded: {error}")
-    sys.exit(SKIP)
+    sys.exit(77)
 
 # The controls a person reaches with Tab, with the name each one must have on the bus.
 EXPECTED_NAMES = {
@@ -79,17 +78,32 @@ def shown_text(node):
     return text.getText(0, text.characterCount)
 
 
+def announced_after_writing(field, text):
+    """Writes `text` into `field` over the bus and returns the texts the field announced as
+    inserted, until it announces the text it shows or a bounded time has passed."""
+    inserted = []
+
+    def on_change(event):
+        if event.source == field:
+            inserted.append(event.any_data)
+            if event.any_data == shown_text(field):
+                pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(on_change, "object:text-changed:insert")
+    GLib.idle_add(lambda: field.queryEditableText().setTextContents(text) and False)
+    GLib.timeout_add(5000, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_change, "object:text-changed:insert")
+    return inserted
+
+
 def main():
     pid = int(sys.argv[1])
     app = find_application(pid)
     if app is None:
         check(False, "the program appears on the accessibility bus")
         return
-    controls = [
-        node for node in walk(app)
-        if node.getState().contains(pyatspi.STATE_FOCUSABLE)
-        and node.getRole() != pyatspi.ROLE_FRAME
-    ]
+    controls = [node for node in walk(app) if node.getState().contains(pyatspi.STATE_FOCUSABLE)]
     names = [node.name for node in controls]
     for node in controls:
         check(bool(node.name), f"the focusable {node.getRoleName()} has a name ({node.name!r})")
@@ -105,6 +119,16 @@ def main():
         check(field.getRole() == pyatspi.ROLE_TEXT, f"{caption!r} is a text field")
         check(labelled_by(field) == [caption], f"{caption!r} is labelled by its panel")
         check(shown_text(field) == text, f"{caption!r} reads out {text!r}")
+
+    # A number too long for the length field, written over the bus as an assistive tool
+    # may write it, ends as the field's own rendering of its largest value: that is what it
+    # reads out, and it announces that text as it appears.
+    length = by_name.get("桁数指定")
+    if length is not None:
+        inserted = announced_after_writing(length, "1234")
+        check(shown_text(length) == "99",
+              f"the length field reads out {shown_text(length)!r} after '1234' is written")
+        check("99" in inserted, f"the length field announced '99' ({inserted})")
 
     memo = by_name.get("生成結果")
     check(memo is not None and "実行" in memo.description,
