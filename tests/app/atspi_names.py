@@ -44,12 +44,13 @@ def check(ok, what):
 
 
 def find_application(pid):
-    """The program's node on the bus, waiting a bounded time for it to register."""
-    for _ in range(100):
+    """The program's node on the bus once its window is open, waiting a bounded time (a
+    sanitizer build on a busy machine takes a while to start)."""
+    for _ in range(300):
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             try:
-                if app is not None and app.get_process_id() == pid:
+                if app is not None and app.get_process_id() == pid and app.childCount > 0:
                     return app
             except Exception:  # an application that left the bus while being read
                 continue
