@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace voxtane {
 namespace {
 
@@ -160,6 +162,10 @@ void TForm1::ReadLayout()
     // Tab leaves the list, as in any dialog; a run replaces the text, so no undo is kept.
     Memo1->setTabChangesFocus(true);
     Memo1->setUndoRedoEnabled(false);
+    // The list has no label panel of its own, so it names itself.
+    Memo1->setAccessibleName(QStringLiteral("生成結果"));
+    Memo1->setAccessibleDescription(
+        QStringLiteral("生成した文字列の一覧です（1行に1つ）。実行するたびに新しい結果に置き換わります。"));
 
     GroupBox1 = Create<QGroupBox>(this, "GroupBox1", 8, 25, 342, 60);
     GroupBox1->setTitle(QStringLiteral("オプション指定"));
@@ -175,6 +181,13 @@ void TForm1::ReadLayout()
     Panel4->setEnabled(false);
 
     CheckBox7 = CreateCheckBox(this, "CheckBox7", 128, 144, 153, 21, "クリップボードに保存");
+
+    // Each label panel names its field to assistive technology. No caption carries a
+    // mnemonic, so the tie adds no shortcut and changes neither the drawing nor the tab order.
+    const std::pair<QLabel*, QWidget*> labelledFields[] = {
+        {Panel1, NValEdit1}, {Panel2, Edit2}, {Panel3, NValEdit2}, {Panel4, Edit1}};
+    for (const auto& [panel, field] : labelledFields)
+        panel->setBuddy(field);
 
     // Tab order: each container's controls in its own order, containers in the window's.
     QWidget* const tabOrder[] = {RadioButton1, RadioButton2, NValEdit1, CheckBox1, CheckBox6,

@@ -4,8 +4,11 @@
 set -eu
 
 # qt6-wayland opens the window on a Wayland session that has no X server beside it.
+# at-spi2-core, dbus-bin, dbus-x11 and python3-pyatspi let a test read the window as a screen
+# reader does, over the accessibility bus.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
-libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip $*"
+libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip
+at-spi2-core dbus-bin dbus-x11 python3-pyatspi $*"
 
 missing=""
 for p in $packages; do
