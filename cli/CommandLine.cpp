@@ -257,8 +257,9 @@ keyed from the operating system's random source).
       --each-class      length mode: every string holds at least one character of
                         each class in use (digits, upper-case letters, lower-case
                         letters, symbols: those switched on that keep a character
-                        after the exclusions); a string that misses one is drawn
-                        again whole, so no position is forced
+                        after the exclusions), so the length must be at least
+                        their number; a string that misses one is drawn again
+                        whole, so no position is forced
       --crlf            end lines with CR LF instead of LF
       --strength        print the strength of one string under these settings,
                         in bits, and exit; with --each-class, the exact strength
@@ -266,8 +267,9 @@ keyed from the operating system's random source).
       --help            print this help and exit
       --version         print the version and exit
 
-The options --no-* and --length play no part in pattern mode. Texts are UTF-8 and
-must be characters that code page 932 (Japanese Windows) can hold.
+The options --no-digits to --no-more-digits and --length play no part in pattern
+mode. Texts are UTF-8 and must be characters that code page 932 (Japanese
+Windows) can hold.
 
 Examples:
   voxtane-gen -l 12 -x '' --each-class -n 5
