@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include "ArgumentText.h"
+#include "CharClass.h"
 #include "CharPoolBuilders.h"
+#include "EachClassRule.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +16,8 @@ namespace {
 
 enum class OptionId {
     Length, Count, Pattern, Exclude,
-    NoDigits, NoUpper, NoLower, NoSymbols, NoMoreDigits,
-    CrLf, Strength, Help, Version,
+    NoDigits, NoUpper, NoLower, NoSymbols, NoMoreDigits, NoLookalike,
+    EachClass, CrLf, Strength, Help, Version,
 };
 
 struct OptionSpec {
@@ -25,7 +27,7 @@ struct OptionSpec {
     OptionId Id;
 };
 
-constexpr std::array<OptionSpec, 13> Options{{
+constexpr std::array<OptionSpec, 15> Options{{
     {"length", 'l', true, OptionId::Length},
     {"count", 'n', true, OptionId::Count},
     {"pattern", 'p', true, OptionId::Pattern},
@@ -35,6 +37,8 @@ constexpr std::array<OptionSpec, 13> Options{{
     {"no-lower", 0, false, OptionId::NoLower},
     {"no-symbols", 0, false, OptionId::NoSymbols},
     {"no-more-digits", 0, false, OptionId::NoMoreDigits},
+    {"no-lookalike", 0, false, OptionId::NoLookalike},
+    {"each-class", 0, false, OptionId::EachClass},
     {"crlf", 0, false, OptionId::CrLf},
     {"strength", 0, false, OptionId::Strength},
     {"help", 0, false, OptionId::Help},
@@ -131,10 +135,31 @@ std::optional<UsageError> Apply(GenCommand& command, OptionId id, std::string_vi
     case OptionId::NoLower: settings.UseLowerCase = false; break;
     case OptionId::NoSymbols: settings.UseSymbols = false; break;
     case OptionId::NoMoreDigits: settings.MoreDigits = false; break;
+    case OptionId::NoLookalike: command.NoLookalike = true; break;
+    case OptionId::EachClass: command.EachClass = true; break;
     case OptionId::CrLf: command.CrLf = true; break;
     case OptionId::Strength: command.Action = GenAction::ShowStrength; break;
     case OptionId::Help: command.Action = GenAction::ShowHelp; break;
     case OptionId::Version: command.Action = GenAction::ShowVersion; break;
+    }
+    return std::nullopt;
+}
+
+// What holds only for the options taken together.
+std::optional<UsageError> Complete(GenCommand& command)
+{
+    GenerationSettings& settings = command.Settings;
+    // Whichever excluded text is in force, the default or the last -x, gains the look-alikes.
+    if (command.NoLookalike)
+        settings.ExcludedChars += LookalikeChars;
+    if (command.EachClass) {
+        if (settings.Mode == GenerationMode::gmPattern)
+            return UsageError{"--each-class works in length mode only, not with --pattern"};
+        const int classes = EachClassRule(settings).ClassesInUse();
+        if (settings.Length < classes)
+            return UsageError{"--each-class needs a length of at least " + std::to_string(classes) +
+                              ", one character for each class in use; the length is " +
+                              std::to_string(settings.Length)};
     }
     return std::nullopt;
 }
@@ -200,6 +225,8 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::str
         if (command.Action == GenAction::ShowHelp || command.Action == GenAction::ShowVersion)
             return command;
     }
+    if (auto error = Complete(command))
+        return *error;
     return command;
 }
 
@@ -224,18 +251,37 @@ keyed from the operating system's random source).
                         make a digit four times as likely as a letter
   -x, --exclude TEXT    never draw these characters, in either mode (default: the
                         31 symbols); -x '' excludes nothing
+      --no-lookalike    also exclude the characters that look alike,
+                        B 8 G 6 I 1 l | 0 O Q D S 5 Z 2, from -x's text or from
+                        the default, in either mode
+      --each-class      length mode: every string holds at least one character of
+                        each class in use (digits, upper-case letters, lower-case
+                        letters, symbols: those switched on that keep a character
+                        after the exclusions), so the length must be at least
+                        their number; a string that misses one is drawn again
+                        whole, so no position is forced
       --crlf            end lines with CR LF instead of LF
       --strength        print the strength of one string under these settings,
-                        in bits, and exit
+                        in bits, and exit; with --each-class, the exact strength
+                        of the strings that meet the rule
       --help            print this help and exit
       --version         print the version and exit
 
-The options --no-* and --length play no part in pattern mode. Texts are UTF-8 and
-must be characters that code page 932 (Japanese Windows) can hold.
+The options --no-digits to --no-more-digits and --length play no part in pattern
+mode. Texts are UTF-8 and must be characters that code page 932 (Japanese
+Windows) can hold.
+
+Examples:
+  voxtane-gen -l 12 -x '' --each-class -n 5
+                        five strings of 12 characters, each with a digit, an
+                        upper-case and a lower-case letter and a symbol
+  voxtane-gen -l 16 --no-lookalike
+                        ten strings without characters that look alike
 
 Exit status: 0 done; 1 the generator gave up because no acceptable character was
-left for some position (the strings made before it are printed); 2 a usage error;
-3 the output could not be written.
+left for some position, or because 100001 strings in a row missed a class under
+--each-class (the strings made before it are printed); 2 a usage error; 3 the
+output could not be written.
 )";
 }
 

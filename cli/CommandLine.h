@@ -23,13 +23,16 @@ struct GenCommand {
     GenerationSettings Settings;
     std::uint32_t Count = 10;
     bool CrLf = false;
+    bool EachClass = false;    // every line holds each class in use (length mode)
+    bool NoLookalike = false;  // the look-alikes are part of Settings.ExcludedChars
 };
 
 // Reads the arguments after the program's name, GNU style: a long option may be
 // abbreviated to any unambiguous prefix and takes its value as "--name=value" or as the
 // next argument, a short one as "-lVALUE" or the next argument, and "--" ends the
 // options. Options act in order and the last of a repeated one wins; --help and
-// --version answer at once. Texts arrive as UTF-8.
+// --version answer at once. Texts arrive as UTF-8. --each-class is checked against the
+// final settings: not with a pattern, nor with fewer characters than classes in use.
 std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The settings before any option: those the window starts with.

@@ -1,6 +1,7 @@
 #include "GenProgram.h"
 
 #include "CommandLine.h"
+#include "EachClassStrength.h"
 #include "FdOutput.h"
 #include "GenRun.h"
 #include "StrengthReport.h"
@@ -38,11 +39,19 @@ int Generate(const GenCommand& command, RandomSource& random, int outFd, int err
 {
     FdOutput output(outFd);
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
-    const BatchOutcome outcome = GenerateLines(command.Settings, command.Count, sink, random);
+    const BatchOutcome outcome =
+        GenerateLines(command.Settings, command.Count, command.EachClass, sink, random);
     // The lines made before a give-up are out before the warning.
     output.Flush();
-    if (outcome == BatchOutcome::boGaveUp) {
+    switch (outcome) {
+    case BatchOutcome::boCompleted:
+        break;
+    case BatchOutcome::boGaveUp:
         PrintError(errFd, GiveUpWarning);
+        return GenExitGaveUp;
+    case BatchOutcome::boRuleUnmet:
+        PrintError(errFd, "--each-class could not be met: " + std::to_string(RetryLimit + 1) +
+                              " strings in a row each missed a class");
         return GenExitGaveUp;
     }
     return GenExitDone;
@@ -56,7 +65,9 @@ int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd)
     case GenAction::ShowVersion:
         return PrintText(outFd, "voxtane-gen " VOXTANE_VERSION "\n");
     case GenAction::ShowStrength:
-        return PrintText(outFd, StrengthReport(MeasureStrength(command.Settings), command.Settings.Mode));
+        return PrintText(outFd, StrengthReport(command.EachClass ? MeasureEachClassStrength(command.Settings)
+                                                                 : MeasureStrength(command.Settings),
+                                               command.Settings.Mode));
     case GenAction::Generate:
         break;
     }

@@ -1,5 +1,6 @@
 #include "GenRun.h"
 
+#include "EachClassBatch.h"
 #include "StringGenerator.h"
 
 #include <algorithm>
@@ -7,15 +8,17 @@
 
 namespace voxtane {
 
-BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, LineSink& sink,
-                           RandomSource& random)
+BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, bool eachClass,
+                           LineSink& sink, RandomSource& random)
 {
     constexpr std::uint32_t LargestBatch = std::numeric_limits<std::int32_t>::max();
     while (count > 0) {
         const std::uint32_t lines = std::min(count, LargestBatch);
         settings.Count = static_cast<std::int32_t>(lines);
-        if (GenerateBatch(settings, sink, random) == BatchOutcome::boGaveUp)
-            return BatchOutcome::boGaveUp;
+        const BatchOutcome outcome = eachClass ? GenerateEachClassBatch(settings, sink, random)
+                                               : GenerateBatch(settings, sink, random);
+        if (outcome != BatchOutcome::boCompleted)
+            return outcome;
         count -= lines;
     }
     return BatchOutcome::boCompleted;

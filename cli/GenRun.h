@@ -10,8 +10,9 @@
 namespace voxtane {
 
 // Makes count lines, any 32-bit count, as successive batches (a batch takes at most the
-// 32-bit signed maximum). Stops at the first batch that gives up.
-BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, LineSink& sink,
-                           RandomSource& random);
+// 32-bit signed maximum), each under the each-class rule when asked. Stops at the first
+// batch that does not complete.
+BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, bool eachClass,
+                           LineSink& sink, RandomSource& random);
 
 } // namespace voxtane

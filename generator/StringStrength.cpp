@@ -9,17 +9,23 @@
 
 namespace voxtane {
 
-DrawStrength MeasureDraw(const CharPool& pool, const ExclusionTable& exclusions)
+CharWeights AcceptableWeights(const CharPool& pool, const ExclusionTable& exclusions)
 {
-    std::array<int, 256> weights{};
-    int acceptableSlots = 0;
+    CharWeights weights{};
     for (std::size_t slot = 0; slot < pool.SlotCount(); ++slot) {
         const char character = pool.Slot(slot);
-        if (character == BlankSlot || exclusions.Excludes(character))
-            continue;
-        ++weights[static_cast<unsigned char>(character)];
-        ++acceptableSlots;
+        if (character != BlankSlot && !exclusions.Excludes(character))
+            ++weights[static_cast<unsigned char>(character)];
     }
+    return weights;
+}
+
+DrawStrength MeasureDraw(const CharPool& pool, const ExclusionTable& exclusions)
+{
+    const CharWeights weights = AcceptableWeights(pool, exclusions);
+    int acceptableSlots = 0;
+    for (int weight : weights)
+        acceptableSlots += weight;
     if (acceptableSlots == 0)
         return {};
 

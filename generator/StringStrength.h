@@ -4,6 +4,7 @@
 #include "ExclusionTable.h"
 #include "GenerationSettings.h"
 
+#include <array>
 #include <cstdint>
 
 namespace voxtane {
@@ -24,6 +25,11 @@ struct StringStrength {
     double ShannonBits = 0;
     double MinEntropyBits = 0;
 };
+
+// How many acceptable slots each character has, by its byte: its weight in a draw.
+using CharWeights = std::array<int, 256>;
+
+CharWeights AcceptableWeights(const CharPool& pool, const ExclusionTable& exclusions);
 
 DrawStrength MeasureDraw(const CharPool& pool, const ExclusionTable& exclusions);
 

@@ -100,6 +100,44 @@ private slots:
         QTEST(command.CrLf, "crlf");
     }
 
+    // The look-alikes join whichever excluded text is in force, wherever the option
+    // stands; a class that loses every character is not in use under --each-class.
+    void lookalikesAndEachClass_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<QByteArray>("excluded");
+        QTest::addColumn<bool>("eachClass");
+
+        const QByteArray lookalikes = "B8G6I1l|0OQDS5Z2";
+        QTest::newRow("look-alikes join the default") << QList<QByteArray>{"--no-lookalike"} << Symbols + lookalikes << false;
+        QTest::newRow("look-alikes join a later -x")
+            << QList<QByteArray>{"--no-lookalike", "-x", "ab"} << QByteArray("ab") + lookalikes << false;
+        QTest::newRow("look-alikes alone after -x ''")
+            << QList<QByteArray>{"-x", "", "--no-look"} << lookalikes << false;
+        QTest::newRow("look-alikes in pattern mode") << QList<QByteArray>{"-p", "XX", "--no-lookalike"}
+                                                     << Symbols + lookalikes << false;
+        QTest::newRow("each class at the usual length") << QList<QByteArray>{"--each-class"} << Symbols << true;
+        QTest::newRow("each class, length equal to the classes in use")
+            << QList<QByteArray>{"--each-class", "-l", "4", "-x", ""} << QByteArray() << true;
+        QTest::newRow("each class, a switched-off class is not in use")
+            << QList<QByteArray>{"--each-class", "-l", "2", "--no-upper"} << Symbols << true;
+        QTest::newRow("each class, a fully excluded class is not in use")
+            << QList<QByteArray>{"--each-class", "-l2", "--no-symbols", "-x", "0123456789"}
+            << QByteArray("0123456789") << true;
+    }
+
+    void lookalikesAndEachClass()
+    {
+        QFETCH(QList<QByteArray>, arguments);
+
+        const auto parsed = ParseCommandLine(ToArguments(arguments));
+        if (const auto* error = std::get_if<UsageError>(&parsed))
+            QFAIL(error->Message.c_str());
+        const GenCommand& command = std::get<GenCommand>(parsed);
+        QTEST(QByteArray::fromStdString(command.Settings.ExcludedChars), "excluded");
+        QTEST(command.EachClass, "eachClass");
+    }
+
     void rejected_data()
     {
         QTest::addColumn<QList<QByteArray>>("arguments");
@@ -127,7 +165,7 @@ private slots:
             << QByteArray("unrecognized option '--colour'");
         QTest::newRow("ambiguous abbreviation") << QList<QByteArray>{"--no-"}
             << QByteArray("option '--no-' is ambiguous; possibilities: '--no-digits' '--no-upper' "
-                          "'--no-lower' '--no-symbols' '--no-more-digits'");
+                          "'--no-lower' '--no-symbols' '--no-more-digits' '--no-lookalike'");
         QTest::newRow("switch given a value") << QList<QByteArray>{"--crlf=yes"}
             << QByteArray("option '--crlf' doesn't allow an argument");
         QTest::newRow("unknown short option") << QList<QByteArray>{"-q"}
@@ -145,6 +183,17 @@ private slots:
             << QByteArray("the excluded characters: byte 0xFF is not UTF-8");
         QTest::newRow("a line break in the pattern") << QList<QByteArray>{"-p", "XX\nxx"}
             << QByteArray("the pattern cannot hold a line break");
+        QTest::newRow("--each-class with a pattern") << QList<QByteArray>{"--each-class", "-p", "XX"}
+            << QByteArray("--each-class works in length mode only, not with --pattern");
+        QTest::newRow("--each-class, four classes in three characters")
+            << QList<QByteArray>{"-l", "3", "-x", "", "--each-class"}
+            << QByteArray("--each-class needs a length of at least 4, one character for each class in use; the length is 3");
+        QTest::newRow("--each-class, the usual three classes in two characters")
+            << QList<QByteArray>{"--each-class", "-l2"}
+            << QByteArray("--each-class needs a length of at least 3, one character for each class in use; the length is 2");
+        QTest::newRow("--each-class: the further digit copies keep the digits in use")
+            << QList<QByteArray>{"--each-class", "-l2", "--no-digits"}
+            << QByteArray("--each-class needs a length of at least 3, one character for each class in use; the length is 2");
     }
 
     void rejected()

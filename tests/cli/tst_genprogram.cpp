@@ -102,6 +102,12 @@ private slots:
             << QByteArray("\n");
         QTest::newRow("half-width katakana and the yen sign come back as they went in")
             << QList<QByteArray>{"-p", "ｱ\\0"} << "ｱ\\\\[0-9]" << 10 << QByteArray("\n");
+        QTest::newRow("no look-alikes") << QList<QByteArray>{"--no-lookalike", "-n", "300"}
+                                        << "(?:(?![B8G6I1l0OQDS5Z2])[0-9A-Za-z]){8}" << 300 << QByteArray("\n");
+        QTest::newRow("no look-alikes, symbols drawn but the vertical line")
+            << QList<QByteArray>{"--no-lookalike", "-x", "", "--no-digits", "--no-more-digits", "--no-upper",
+                                 "--no-lower", "-n", "300"}
+            << "(?:(?!\\|)" + symbol + "){8}" << 300 << QByteArray("\n");
         QTest::newRow("an empty pattern gives empty lines")
             << QList<QByteArray>{"-p", "", "-n", "3"} << "" << 3 << QByteArray("\n");
     }
@@ -165,6 +171,59 @@ private slots:
         QCOMPARE(run.err, GiveUpMessage);
     }
 
+    // The examples a user tries first, on the real program and its own source.
+    void eachClassOnTheRealSource_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("the usual classes: a digit, an upper-case and a lower-case letter")
+            << R"("$0" -l 12 --each-class -n 1000)" << "(?=.*[0-9])(?=.*[A-Z])(?=.*[a-z])[0-9A-Za-z]{12}";
+        QTest::newRow("nothing excluded: a symbol as well")
+            << R"("$0" -l 12 -x '' --each-class -n 1000)"
+            << "(?=.*[0-9])(?=.*[A-Z])(?=.*[a-z])(?=.*[^0-9A-Za-z])[!-~]{12}";
+        QTest::newRow("as many characters as classes")
+            << R"("$0" -l 4 -x '' --each-class -n 1000)"
+            << "(?=.*[0-9])(?=.*[A-Z])(?=.*[a-z])(?=.*[^0-9A-Za-z])[!-~]{4}";
+    }
+
+    void eachClassOnTheRealSource()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, line);
+
+        const ProgramRun run = RunThroughShell(script);
+        QCOMPARE(run.status, GenExitDone);
+        QCOMPARE(run.err, QByteArray());
+        const QList<QByteArray> lines = run.out.chopped(1).split('\n');
+        QCOMPARE(lines.size(), 1000);
+        const QRegularExpression whole(QRegularExpression::anchoredPattern(line));
+        for (const QByteArray& text : lines)
+            QVERIFY2(whole.match(QString::fromUtf8(text)).hasMatch(), text.constData());
+    }
+
+    // Slot 36 holds "a" and slot 0 "0": one line "a0", then "00" for ever, which misses the
+    // lower-case letters until the line has had all its draws.
+    void eachClassRuleUnmet()
+    {
+        GiveUpAfterSource random(1, 36, 0);
+        const ProgramRun run = RunInProcess({"-l", "2", "-n", "5", "--each-class", "--no-upper", "--no-symbols", "-x", ""}, random);
+        QCOMPARE(run.status, GenExitGaveUp);
+        QCOMPARE(run.out, QByteArray("a0\n"));
+        QCOMPARE(run.err, QByteArray("voxtane-gen: --each-class could not be met: 100001 strings in a row each "
+                                     "missed a class\n"));
+    }
+
+    void eachClassTooShort()
+    {
+        const ProgramRun run = RunThroughShell(R"("$0" -l 3 -x '' --each-class)");
+        QCOMPARE(run.status, GenExitUsage);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray("voxtane-gen: --each-class needs a length of at least 4, one character for "
+                                     "each class in use; the length is 3\n"
+                                     "Try 'voxtane-gen --help' for more information.\n"));
+    }
+
     void usageError()
     {
         NoDrawsSource random;
@@ -196,6 +255,11 @@ private slots:
         QTest::newRow("pattern without placeholders") << QList<QByteArray>{"--strength", "-p", "ab-"}
             << QByteArray("Shannon entropy: 0.000 bits per string, from 0 placeholders\n"
                           "Min-entropy: 0.000 bits per string, from 0 placeholders\n");
+        QTest::newRow("each class: one digit and one upper-case letter, 520 strings alike")
+            << QList<QByteArray>{"--strength", "--each-class", "-l2", "-x", "", "--no-lower", "--no-symbols",
+                                 "--no-more-digits"}
+            << QByteArray("Shannon entropy: 9.022 bits per string, 4.511 bits per character\n"
+                          "Min-entropy: 9.022 bits per string, 4.511 bits per character\n");
         QTest::newRow("version") << QList<QByteArray>{"--version"} << QByteArray("voxtane-gen " VOXTANE_VERSION "\n");
     }
 
@@ -216,7 +280,8 @@ private slots:
         const ProgramRun run = RunInProcess({"--help"}, random);
         QCOMPARE(run.status, GenExitDone);
         for (const char* option : {"--length", "--count", "--pattern", "--no-digits", "--no-upper", "--no-lower",
-                                   "--no-symbols", "--no-more-digits", "--exclude", "--crlf", "--strength", "--version"})
+                                   "--no-symbols", "--no-more-digits", "--exclude", "--crlf", "--strength", "--version",
+                                   "--each-class", "--no-lookalike", "B 8 G 6 I 1 l | 0 O Q D S 5 Z 2"})
             QVERIFY2(run.out.contains(option), option);
     }
 
