@@ -2,6 +2,7 @@
 
 #include "ArgumentText.h"
 #include "CharPoolBuilders.h"
+#include "ShellQuote.h"
 
 #include <algorithm>
 #include <array>
@@ -41,9 +42,10 @@ constexpr std::array<OptionSpec, 13> Options{{
     {"version", 0, false, OptionId::Version},
 }};
 
+// An argument as the user typed it, with nothing in it that a terminal would act on.
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return ShellQuote(text);
 }
 
 // The option a long name stands for: itself, or the one option it begins.
