@@ -34,9 +34,10 @@ int PrintText(int outFd, std::string_view text)
     return GenExitDone;
 }
 
-int Generate(const GenCommand& command, RandomSource& random, int outFd, int errFd)
+int Generate(const GenCommand& command, RandomSource& random, int outFd, int errFd,
+             const volatile std::sig_atomic_t* stopSignal)
 {
-    FdOutput output(outFd);
+    FdOutput output(outFd, stopSignal);
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
     const BatchOutcome outcome = GenerateLines(command.Settings, command.Count, sink, random);
     // The lines made before a give-up are out before the warning.
@@ -48,7 +49,8 @@ int Generate(const GenCommand& command, RandomSource& random, int outFd, int err
     return GenExitDone;
 }
 
-int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd)
+int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd,
+        const volatile std::sig_atomic_t* stopSignal)
 {
     switch (command.Action) {
     case GenAction::ShowHelp:
@@ -60,13 +62,13 @@ int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd)
     case GenAction::Generate:
         break;
     }
-    return Generate(command, random, outFd, errFd);
+    return Generate(command, random, outFd, errFd, stopSignal);
 }
 
 } // namespace
 
 int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, int outFd,
-                  int errFd)
+                  int errFd, const volatile std::sig_atomic_t* stopSignal)
 {
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
@@ -74,9 +76,11 @@ int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& rando
         return GenExitUsage;
     }
     try {
-        return Run(std::get<GenCommand>(parsed), random, outFd, errFd);
+        return Run(std::get<GenCommand>(parsed), random, outFd, errFd, stopSignal);
     } catch (const OutputClosed&) {
         return GenExitDone;
+    } catch (const OutputStopped&) {
+        return 128 + *stopSignal;
     } catch (const OutputFailed& failure) {
         PrintError(errFd, failure.what());
         return GenExitOutputFailed;
