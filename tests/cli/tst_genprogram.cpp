@@ -3,6 +3,7 @@
 #include "StringGenerator.h"
 #include "TestRandomSources.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <spawn.h>
@@ -167,6 +169,34 @@ struct GenOnPipe {
             before = now;
             QTest::qSleep(50);
         }
+    }
+
+    // Whether the program has a handler for the signal, as Linux shows in /proc.
+    bool Catches(int signal) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+        }
+        return false;
+    }
+
+    // The status, or nothing when the program is still running after `milliseconds`.
+    std::optional<int> WaitAtMost(int milliseconds)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) != pid) {
+            if (waited.hasExpired(milliseconds))
+                return std::nullopt;
+            QTest::qSleep(20);
+        }
+        pid = -1;
+        return status;
     }
 
     int Wait()
@@ -470,6 +500,25 @@ private slots:
         QVERIFY(out.endsWith('\n'));
         const QList<QByteArray> lines = out.chopped(1).split('\n');
         QVERIFY(std::all_of(lines.begin(), lines.end(), [](const QByteArray& line) { return line.size() == 12; }));
+    }
+
+    // A reader that never takes the last block would keep the program waiting for ever: a
+    // second signal of the same kind ends it at once.
+    void secondSignalEndsAtOnce()
+    {
+        GenOnPipe gen({"-n", "4294967295"});
+        QVERIFY(gen.pid > 0);
+        pollfd readable{gen.out, POLLIN, 0};
+        QVERIFY(::poll(&readable, 1, 60000) == 1);
+        gen.WaitWhileFilling();
+        QVERIFY(::kill(gen.pid, SIGTERM) == 0);
+        // Once the first has been taken, the program no longer catches the signal; a
+        // second one sent before that would merge with the first.
+        QTRY_VERIFY_WITH_TIMEOUT(!gen.Catches(SIGTERM), 60000);
+        QVERIFY(::kill(gen.pid, SIGTERM) == 0);
+        const std::optional<int> status = gen.WaitAtMost(60000);
+        QVERIFY(status.has_value());
+        QVERIFY(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
     }
 
     void writeFailures_data()
