@@ -1,7 +1,11 @@
 #include "ArgumentText.h"
 
 #include "Cp932.h"
+#include "ShellQuote.h"
+#include "Utf8Char.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -9,65 +13,71 @@ namespace voxtane {
 
 namespace {
 
-// The code point of the UTF-8 character that starts the text, and its length in bytes;
-// nothing when the text does not start with a well-formed character.
-std::optional<char32_t> DecodeFirst(std::string_view text, std::size_t& length)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    char32_t codePoint = 0;
-    char32_t smallest = 0;  // overlong forms below this are not UTF-8
-    if (lead < 0x80) {
-        length = 1;
-        return lead;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() < length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80)
-            return std::nullopt;
-        codePoint = codePoint << 6 | (byte & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return std::nullopt;
-    return codePoint;
-}
+struct LookAlike {
+    char32_t CodePoint;
+    std::string_view Hint;
+};
 
-// Names what starts `rest`, where the conversion stopped.
+// The characters that the converter writes as another character of the code page, and
+// what the user may have meant.
+constexpr std::array<LookAlike, 9> LookAlikes{{
+    {0x00A5, "Japanese fonts show 0x5C, the backslash '\\', as \xC2\xA5"},
+    {0x203E, "code page 932 has the look-alike '\xEF\xBF\xA3' (U+FFE3)"},
+    {0x2212, "code page 932 has the look-alike '\xEF\xBC\x8D' (U+FF0D)"},
+    {0x301C, "code page 932 has the look-alike '\xEF\xBD\x9E' (U+FF5E)"},
+    {0x2016, "code page 932 has the look-alike '\xE2\x88\xA5' (U+2225)"},
+    {0x2014, "code page 932 has the look-alike '\xE2\x80\x95' (U+2015)"},
+    {0x00A2, "code page 932 has the look-alike '\xEF\xBF\xA0' (U+FFE0)"},
+    {0x00A3, "code page 932 has the look-alike '\xEF\xBF\xA1' (U+FFE1)"},
+    {0x00AC, "code page 932 has the look-alike '\xEF\xBF\xA2' (U+FFE2)"},
+}};
+
+// Names what starts `rest`, where the text stopped being code page 932.
 std::string Describe(std::string_view what, std::string_view rest)
 {
     if (rest.empty())  // the converter stopped at nothing it could name
         return std::string(what) + ": not all of it can be written in code page 932";
-    char sentence[160];
+    char number[16];
     std::size_t length = 0;
-    const std::optional<char32_t> codePoint = DecodeFirst(rest, length);
+    const std::optional<char32_t> codePoint = DecodeUtf8Char(rest, length);
     if (!codePoint) {
-        std::snprintf(sentence, sizeof sentence, "%.*s: byte 0x%02X is not UTF-8",
-                      static_cast<int>(what.size()), what.data(), static_cast<unsigned char>(rest[0]));
-        return sentence;
+        std::snprintf(number, sizeof number, "0x%02X", static_cast<unsigned char>(rest[0]));
+        return std::string(what) + ": byte " + number + " is not UTF-8";
     }
-    std::snprintf(sentence, sizeof sentence, "%.*s: '%.*s' (U+%04X) is not a code page 932 character",
-                  static_cast<int>(what.size()), what.data(), static_cast<int>(length), rest.data(),
-                  static_cast<unsigned>(*codePoint));
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(*codePoint));
+    std::string sentence = std::string(what) + ": " + ShellQuote(rest.substr(0, length)) + " (" + number +
+                           ") is not a code page 932 character";
+    const auto lookAlike = std::find_if(LookAlikes.begin(), LookAlikes.end(),
+                                        [&](const LookAlike& entry) { return entry.CodePoint == *codePoint; });
+    if (lookAlike != LookAlikes.end())
+        sentence += "; " + std::string(lookAlike->Hint);
     return sentence;
+}
+
+// Where the text and its round trip through code page 932 first differ: the start of the
+// character that came back as another.
+std::size_t SameAfterRoundTrip(std::string_view utf8, std::string_view back)
+{
+    const auto differs = std::mismatch(utf8.begin(), utf8.end(), back.begin(), back.end()).first;
+    auto at = static_cast<std::size_t>(differs - utf8.begin());
+    while (at > 0 && at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
 }
 
 } // namespace
 
 std::variant<std::string, UsageError> ArgumentToCp932(std::string_view utf8, std::string_view what)
 {
-    if (std::optional<std::string> converted = Utf8ToCp932(utf8))
-        return std::move(*converted);
-    return UsageError{Describe(what, utf8.substr(Cp932ConvertiblePrefix(utf8)))};
+    std::optional<std::string> converted = Utf8ToCp932(utf8);
+    if (!converted)
+        return UsageError{Describe(what, utf8.substr(Cp932ConvertiblePrefix(utf8)))};
+    // The converter also writes a few characters the code page lacks as look-alikes (the
+    // yen sign as the backslash); only a text that comes back unchanged is the one typed.
+    const std::string back = Cp932ToUtf8(*converted);
+    if (back != utf8)
+        return UsageError{Describe(what, utf8.substr(SameAfterRoundTrip(utf8, back)))};
+    return std::move(*converted);
 }
 
 } // namespace voxtane

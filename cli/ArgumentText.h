@@ -10,7 +10,9 @@ namespace voxtane {
 
 // A UTF-8 argument as the code page 932 text the generator reads, or an error that names
 // `what` ("the pattern") and the first character code page 932 cannot hold in it (or the
-// first byte that is not UTF-8).
+// first byte that is not UTF-8). A character is taken only when code page 932 holds that
+// very character: one the converter would write as a look-alike (the yen sign as the
+// backslash) is an error that names the look-alike.
 std::variant<std::string, UsageError> ArgumentToCp932(std::string_view utf8, std::string_view what);
 
 } // namespace voxtane

@@ -4,6 +4,7 @@
 #include "CharClass.h"
 #include "CharPoolBuilders.h"
 #include "EachClassRule.h"
+#include "ShellQuote.h"
 
 #include <algorithm>
 #include <array>
@@ -45,9 +46,10 @@ constexpr std::array<OptionSpec, 15> Options{{
     {"version", 0, false, OptionId::Version},
 }};
 
+// An argument as the user typed it, with nothing in it that a terminal would act on.
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return ShellQuote(text);
 }
 
 // The option a long name stands for: itself, or the one option it begins.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -16,24 +17,34 @@ public:
     explicit OutputFailed(int error);
 };
 
+// A stop was asked for (a signal arrived): what was appended before is written, whole.
+struct OutputStopped {};
+
 // Collects bytes and writes them to a file descriptor in large blocks, so that a long run
-// costs few system calls and holds one block of memory whatever its size.
+// costs few system calls and holds one block of memory whatever its size. A piece given
+// to one Append is never cut by a block boundary, so each block ends where a piece ends.
+// A descriptor in non-blocking mode is waited on when it is full, like a blocking one.
 class FdOutput {
 public:
     static constexpr std::size_t BlockSize = 64 * 1024;
 
-    explicit FdOutput(int fd);
+    // Once *stop is non-zero (a signal handler sets it), Append writes what the output
+    // holds and throws OutputStopped instead of taking the piece.
+    explicit FdOutput(int fd, const volatile std::sig_atomic_t* stop = nullptr);
     FdOutput(const FdOutput&) = delete;
     FdOutput& operator=(const FdOutput&) = delete;
 
     // Throws OutputClosed or OutputFailed when a block cannot be written.
-    void Append(std::string_view bytes);
+    void Append(std::string_view piece);
+    // One piece given in two parts, such as a line and its line end.
+    void Append(std::string_view head, std::string_view tail);
     void Flush();
 
 private:
     void WriteAll(std::string_view bytes);
 
     int fd_;
+    const volatile std::sig_atomic_t* stop_;
     std::string buffer_;
 };
 

@@ -35,9 +35,10 @@ int PrintText(int outFd, std::string_view text)
     return GenExitDone;
 }
 
-int Generate(const GenCommand& command, RandomSource& random, int outFd, int errFd)
+int Generate(const GenCommand& command, RandomSource& random, int outFd, int errFd,
+             const volatile std::sig_atomic_t* stopSignal)
 {
-    FdOutput output(outFd);
+    FdOutput output(outFd, stopSignal);
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
     const BatchOutcome outcome =
         GenerateLines(command.Settings, command.Count, command.EachClass, sink, random);
@@ -57,7 +58,8 @@ int Generate(const GenCommand& command, RandomSource& random, int outFd, int err
     return GenExitDone;
 }
 
-int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd)
+int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd,
+        const volatile std::sig_atomic_t* stopSignal)
 {
     switch (command.Action) {
     case GenAction::ShowHelp:
@@ -71,13 +73,13 @@ int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd)
     case GenAction::Generate:
         break;
     }
-    return Generate(command, random, outFd, errFd);
+    return Generate(command, random, outFd, errFd, stopSignal);
 }
 
 } // namespace
 
 int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, int outFd,
-                  int errFd)
+                  int errFd, const volatile std::sig_atomic_t* stopSignal)
 {
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
@@ -85,9 +87,11 @@ int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& rando
         return GenExitUsage;
     }
     try {
-        return Run(std::get<GenCommand>(parsed), random, outFd, errFd);
+        return Run(std::get<GenCommand>(parsed), random, outFd, errFd, stopSignal);
     } catch (const OutputClosed&) {
         return GenExitDone;
+    } catch (const OutputStopped&) {
+        return 128 + *stopSignal;
     } catch (const OutputFailed& failure) {
         PrintError(errFd, failure.what());
         return GenExitOutputFailed;

@@ -2,6 +2,7 @@
 
 #include "RandomSource.h"
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ inline constexpr int GenExitUsage = 2;
 inline constexpr int GenExitOutputFailed = 3;
 
 // Runs voxtane-gen on the arguments after its name: the lines or texts go to outFd, the
-// messages to errFd. Returns the exit status. A closed output ends the run quietly.
+// messages to errFd. Returns the exit status. A closed output ends the run quietly. Once
+// *stopSignal is non-zero (the number of a signal caught), the lines end after the last
+// whole one and the status is the shell's for that signal, 128 + its number.
 int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, int outFd,
-                  int errFd);
+                  int errFd, const volatile std::sig_atomic_t* stopSignal = nullptr);
 
 } // namespace voxtane

@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("a value may begin with a dash")
             << QList<QByteArray>{"-x", "-_", "-p", "-0-"} << G << true << QByteArray("DULSM") << QByteArray("-_") << 8 << 10u << QByteArray("-0-") << false;
         QTest::newRow("pattern mode, UTF-8 read as code page 932")
-            << QList<QByteArray>{"--pattern=ドX漢0", "-x", "￥¥"} << G << true << QByteArray("DULSM")
+            << QList<QByteArray>{"--pattern=ドX漢0", "-x", "￥\\"} << G << true << QByteArray("DULSM")
             << QByteArray("\x81\x8F\x5C") << 8 << 10u << QByteArray("\x83\x68X\x8A\xBF" "0") << false;
         QTest::newRow("an empty pattern is a pattern")
             << QList<QByteArray>{"-p", ""} << G << true << QByteArray("DULSM") << Symbols << 8 << 10u << QByteArray() << false;
@@ -194,6 +194,47 @@ private slots:
         QTest::newRow("--each-class: the further digit copies keep the digits in use")
             << QList<QByteArray>{"--each-class", "-l2", "--no-digits"}
             << QByteArray("--each-class needs a length of at least 3, one character for each class in use; the length is 2");
+
+        // The converter writes these as look-alikes; the text that came back would not be
+        // the one typed.
+        QTest::newRow("yen sign, shown for the backslash") << QList<QByteArray>{"-p", "¥-‾-¢"}
+            << QByteArray("the pattern: '¥' (U+00A5) is not a code page 932 character; "
+                          "Japanese fonts show 0x5C, the backslash '\\', as ¥");
+        QTest::newRow("overline") << QList<QByteArray>{"-x", "a‾"}
+            << QByteArray("the excluded characters: '‾' (U+203E) is not a code page 932 character; "
+                          "code page 932 has the look-alike '￣' (U+FFE3)");
+        QTest::newRow("minus sign, after held characters") << QList<QByteArray>{"-p", "ド0−"}
+            << QByteArray("the pattern: '−' (U+2212) is not a code page 932 character; "
+                          "code page 932 has the look-alike '－' (U+FF0D)");
+        QTest::newRow("wave dash") << QList<QByteArray>{"-p", "〜"}
+            << QByteArray("the pattern: '〜' (U+301C) is not a code page 932 character; "
+                          "code page 932 has the look-alike '～' (U+FF5E)");
+        QTest::newRow("double vertical line") << QList<QByteArray>{"-p", "‖"}
+            << QByteArray("the pattern: '‖' (U+2016) is not a code page 932 character; "
+                          "code page 932 has the look-alike '∥' (U+2225)");
+        QTest::newRow("em dash") << QList<QByteArray>{"-p", "X—X"}
+            << QByteArray("the pattern: '—' (U+2014) is not a code page 932 character; "
+                          "code page 932 has the look-alike '―' (U+2015)");
+        QTest::newRow("cent sign") << QList<QByteArray>{"-p", "¢"}
+            << QByteArray("the pattern: '¢' (U+00A2) is not a code page 932 character; "
+                          "code page 932 has the look-alike '￠' (U+FFE0)");
+        QTest::newRow("pound sign") << QList<QByteArray>{"-p", "£"}
+            << QByteArray("the pattern: '£' (U+00A3) is not a code page 932 character; "
+                          "code page 932 has the look-alike '￡' (U+FFE1)");
+        QTest::newRow("not sign") << QList<QByteArray>{"-x", "¬"}
+            << QByteArray("the excluded characters: '¬' (U+00AC) is not a code page 932 character; "
+                          "code page 932 has the look-alike '￢' (U+FFE2)");
+
+        // Control characters and stray bytes are shown as escapes, never sent raw.
+        QTest::newRow("a terminal title sequence") << QList<QByteArray>{"\x1B]0;pwned\a"}
+            << QByteArray("unexpected argument $'\\033'']0;pwned'$'\\a'");
+        QTest::newRow("carriage return and line break in a number")
+            << QList<QByteArray>{"-n", "5\r\nrm"}
+            << QByteArray("invalid count '5'$'\\r\\n''rm': give a whole number from 1 to 4294967295");
+        QTest::newRow("a byte that is not UTF-8 in an option name") << QList<QByteArray>{"--x\x80"}
+            << QByteArray("unrecognized option '--x'$'\\200'");
+        QTest::newRow("a C1 control outside code page 932") << QList<QByteArray>{"-p", "X\xC2\x9B" "31m"}
+            << QByteArray("the pattern: $'\\302\\233' (U+009B) is not a code page 932 character");
     }
 
     void rejected()

@@ -3,13 +3,27 @@
 #include "StringGenerator.h"
 #include "TestRandomSources.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <poll.h>
 #include <set>
+#include <spawn.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace voxtane;
 
@@ -20,6 +34,27 @@ class NoDrawsSource final : public RandomSource {
 public:
     std::uint32_t uniform(std::uint32_t) override { throw std::logic_error("drew a character"); }
     void Randomize() override {}
+};
+
+// Counts each draw as CountingRandomSource does and asks for a stop with SIGTERM at draw
+// `stopAt`, as the signal handler would.
+class StopAtDrawSource final : public RandomSource {
+public:
+    explicit StopAtDrawSource(int stopAt) : left_(stopAt) {}
+
+    std::uint32_t uniform(std::uint32_t n) override
+    {
+        if (--left_ == 0)
+            stop = SIGTERM;
+        return next_++ % n;
+    }
+    void Randomize() override {}
+
+    volatile std::sig_atomic_t stop = 0;
+
+private:
+    int left_;
+    std::uint32_t next_ = 0;
 };
 
 struct ProgramRun {
@@ -34,7 +69,8 @@ QByteArray ReadBack(QTemporaryFile& file)
     return reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray("<unreadable>");
 }
 
-ProgramRun RunInProcess(const QList<QByteArray>& arguments, RandomSource& random)
+ProgramRun RunInProcess(const QList<QByteArray>& arguments, RandomSource& random,
+                        const volatile std::sig_atomic_t* stop = nullptr)
 {
     std::vector<std::string> list;
     for (const QByteArray& argument : arguments)
@@ -43,7 +79,7 @@ ProgramRun RunInProcess(const QList<QByteArray>& arguments, RandomSource& random
     if (!out.open() || !err.open())
         throw std::runtime_error("no temporary file");
     ProgramRun run;
-    run.status = RunGenProgram(list, random, out.handle(), err.handle());
+    run.status = RunGenProgram(list, random, out.handle(), err.handle(), stop);
     run.out = ReadBack(out);
     run.err = ReadBack(err);
     return run;
@@ -62,6 +98,115 @@ ProgramRun RunThroughShell(const QString& script)
     run.err = process.readAllStandardError();
     return run;
 }
+
+// voxtane-gen writing into a pipe that the test reads at its own pace, started with the
+// stop signals at their defaults, as from a terminal, whatever the test runner ignores.
+struct GenOnPipe {
+    pid_t pid = -1;
+    int out = -1;
+
+    explicit GenOnPipe(std::vector<std::string> arguments)
+    {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        posix_spawn_file_actions_addclose(&actions, ends[1]);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&defaults, signal);
+        sigset_t noneBlocked;
+        sigemptyset(&noneBlocked);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setsigmask(&attributes, &noneBlocked);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        std::string path = VOXTANE_GEN_PATH;
+        std::vector<char*> argv{path.data()};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ) != 0)
+            pid = -1;
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        out = ends[0];
+    }
+    ~GenOnPipe()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            Wait();
+        }
+        ::close(out);
+    }
+
+    // Up to `size` bytes, fewer only at the end of the output.
+    QByteArray Read(qsizetype size)
+    {
+        QByteArray bytes;
+        char chunk[65536];
+        ssize_t got = 0;
+        while (bytes.size() < size
+               && (got = ::read(out, chunk, static_cast<std::size_t>(std::min<qsizetype>(size - bytes.size(), sizeof chunk)))) > 0)
+            bytes.append(chunk, got);
+        return bytes;
+    }
+
+    // Until the pipe stops filling: the program waits on it (or, on a busy machine, has
+    // merely not run for a while).
+    void WaitWhileFilling()
+    {
+        int before = -1;
+        int now = 0;
+        while (::ioctl(out, FIONREAD, &now) == 0 && now != before) {
+            before = now;
+            QTest::qSleep(50);
+        }
+    }
+
+    // Whether the program has a handler for the signal, as Linux shows in /proc.
+    bool Catches(int signal) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+        }
+        return false;
+    }
+
+    // The status, or nothing when the program is still running after `milliseconds`.
+    std::optional<int> WaitAtMost(int milliseconds)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) != pid) {
+            if (waited.hasExpired(milliseconds))
+                return std::nullopt;
+            QTest::qSleep(20);
+        }
+        pid = -1;
+        return status;
+    }
+
+    int Wait()
+    {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return status;
+    }
+};
 
 const QByteArray GiveUpMessage = "voxtane-gen: " + QByteArray::fromStdString(std::string(GiveUpWarning)) + "\n";
 
@@ -224,14 +369,30 @@ private slots:
                                      "Try 'voxtane-gen --help' for more information.\n"));
     }
 
+    void usageError_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<QByteArray>("message");
+
+        QTest::newRow("a number out of range") << QList<QByteArray>{"-l", "0", "-n", "5"}
+            << QByteArray("invalid length '0': give a whole number from 1 to 1000000");
+        QTest::newRow("a yen sign, which would come out as a backslash") << QList<QByteArray>{"-p", "¥-‾-¢", "-n", "1"}
+            << QByteArray("the pattern: '¥' (U+00A5) is not a code page 932 character; "
+                          "Japanese fonts show 0x5C, the backslash '\\', as ¥");
+        QTest::newRow("a terminal escape sequence is not sent to the terminal")
+            << QList<QByteArray>{"\x1B]0;pwned\a"} << QByteArray("unexpected argument $'\\033'']0;pwned'$'\\a'");
+    }
+
     void usageError()
     {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(QByteArray, message);
+
         NoDrawsSource random;
-        const ProgramRun run = RunInProcess({"-l", "0", "-n", "5"}, random);
+        const ProgramRun run = RunInProcess(arguments, random);
         QCOMPARE(run.status, GenExitUsage);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(run.err, QByteArray("voxtane-gen: invalid length '0': give a whole number from 1 to 1000000\n"
-                                     "Try 'voxtane-gen --help' for more information.\n"));
+        QCOMPARE(run.err, "voxtane-gen: " + message + "\nTry 'voxtane-gen --help' for more information.\n");
     }
 
     void texts_data()
@@ -293,6 +454,136 @@ private slots:
         QCOMPARE(run.status, GenExitDone);
         QCOMPARE(run.out.count('\n'), 1);
         QCOMPARE(run.err, QByteArray());
+    }
+
+    // A non-blocking output that a slow reader keeps full: the program waits for room
+    // each time rather than failing with EAGAIN.
+    void nonBlockingOutputWaitsForASlowReader()
+    {
+        int pipeEnds[2];
+        QVERIFY(::pipe(pipeEnds) == 0);
+        QVERIFY(::fcntl(pipeEnds[1], F_SETFL, ::fcntl(pipeEnds[1], F_GETFL) | O_NONBLOCK) == 0);
+        QByteArray received;
+        std::thread reader([&] {
+            using namespace std::chrono_literals;
+            std::this_thread::sleep_for(500ms);
+            char chunk[4096];
+            ssize_t got = 0;
+            while ((got = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0) {
+                received.append(chunk, got);
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        QTemporaryFile err;
+        QVERIFY(err.open());
+        CountingRandomSource random;
+        const int status = RunGenProgram({"-n", "100000"}, random, pipeEnds[1], err.handle());
+        ::close(pipeEnds[1]);
+        reader.join();
+        ::close(pipeEnds[0]);
+
+        QCOMPARE(status, GenExitDone);
+        QCOMPARE(ReadBack(err), QByteArray());
+        QCOMPARE(received.size(), 100000 * 9);
+        QCOMPARE(received.count('\n'), 100000);
+    }
+
+    // A stop asked for in the middle of a line: every line made before it is out, whole,
+    // and none after.
+    void stopEndsAfterTheLastWholeLine_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<int>("stopAt");  // the draw that asks for the stop
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("lines");
+
+        // With every class on and nothing excluded, every draw is a character.
+        QTest::newRow("within the first block") << QList<QByteArray>{"-l", "12", "-x", "", "-n", "9999"} << 5000 << 12 << 416;
+        QTest::newRow("on the last character of a line") << QList<QByteArray>{"-l", "12", "-x", "", "-n", "9999"}
+                                                          << 4992 << 12 << 415;
+        QTest::newRow("past the first block")
+            << QList<QByteArray>{"-l", "100", "-x", "", "-n", "9999"} << 100000 << 100 << 999;
+        QTest::newRow("lines longer than a block") << QList<QByteArray>{"-l", "100000", "-x", "", "-n", "5"}
+                                                   << 250000 << 100000 << 2;
+    }
+
+    void stopEndsAfterTheLastWholeLine()
+    {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(int, stopAt);
+        QFETCH(int, length);
+        QFETCH(int, lines);
+
+        StopAtDrawSource random(stopAt);
+        const ProgramRun run = RunInProcess(arguments, random, &random.stop);
+        QCOMPARE(run.status, 128 + SIGTERM);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out.size(), qsizetype(lines) * (length + 1));
+        QCOMPARE(run.out.count('\n'), lines);
+        QVERIFY(run.out.endsWith('\n'));
+    }
+
+    // The real program stopped by a signal: it ends its output on a whole line, then dies
+    // of the signal. It is stopped either soon after it starts to write, or while a write
+    // waits on a full pipe with part of its block already in; on a busy machine the one
+    // may be the other, which must end whole all the same.
+    void signalEndsOnAWholeLine_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("writeHalfDone");
+
+        const std::pair<const char*, int> caught[] = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+        for (const auto& [name, signal] : caught) {
+            QTest::addRow("%s soon after it starts", name) << signal << false;
+            QTest::addRow("%s while its write waits half done", name) << signal << true;
+        }
+    }
+
+    void signalEndsOnAWholeLine()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, writeHalfDone);
+
+        GenOnPipe gen({"-n", "4294967295", "-l", "12"});
+        QVERIFY(gen.pid > 0);
+        // Once it has written, its handlers are in place.
+        pollfd readable{gen.out, POLLIN, 0};
+        QVERIFY(::poll(&readable, 1, 60000) == 1);
+        QByteArray out;
+        if (writeHalfDone) {
+            // Its first block fills the pipe and the next write waits. Reading part of
+            // the pipe lets that write put a few pages of its block in, and wait again.
+            gen.WaitWhileFilling();
+            out = gen.Read(10000);
+            gen.WaitWhileFilling();
+        }
+        QVERIFY(::kill(gen.pid, signal) == 0);
+        out += gen.Read(std::numeric_limits<qsizetype>::max());
+        const int status = gen.Wait();
+
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, QByteArray::number(status).constData());
+        QVERIFY(out.endsWith('\n'));
+        const QList<QByteArray> lines = out.chopped(1).split('\n');
+        QVERIFY(std::all_of(lines.begin(), lines.end(), [](const QByteArray& line) { return line.size() == 12; }));
+    }
+
+    // A reader that never takes the last block would keep the program waiting for ever: a
+    // second signal of the same kind ends it at once.
+    void secondSignalEndsAtOnce()
+    {
+        GenOnPipe gen({"-n", "4294967295"});
+        QVERIFY(gen.pid > 0);
+        pollfd readable{gen.out, POLLIN, 0};
+        QVERIFY(::poll(&readable, 1, 60000) == 1);
+        gen.WaitWhileFilling();
+        QVERIFY(::kill(gen.pid, SIGTERM) == 0);
+        // Once the first has been taken, the program no longer catches the signal; a
+        // second one sent before that would merge with the first.
+        QTRY_VERIFY_WITH_TIMEOUT(!gen.Catches(SIGTERM), 60000);
+        QVERIFY(::kill(gen.pid, SIGTERM) == 0);
+        const std::optional<int> status = gen.WaitAtMost(60000);
+        QVERIFY(status.has_value());
+        QVERIFY(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
     }
 
     void writeFailures_data()
