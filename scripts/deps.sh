@@ -4,8 +4,11 @@
 set -eu
 
 # qt6-wayland opens the window on a Wayland session that has no X server beside it.
+# librsvg2-bin renders the icon's sizes and help2man writes voxtane-gen's manual page at
+# build time; desktop-file-utils and appstream check the installed menu entry and metainfo.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
-libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip $*"
+libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip librsvg2-bin help2man
+desktop-file-utils appstream $*"
 
 missing=""
 for p in $packages; do
