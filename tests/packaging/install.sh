@@ -73,5 +73,26 @@ else
     fail "voxtane-gen -n 3 gave status $status and:"; printf '%s\n' "$output"
 fi
 
+# The menu entry's command, found on PATH, opens the window under its own X server, and the
+# window's X class is the one the entry names, so that docks match the two.
+desktop=$usr/share/applications/$id.desktop
+command=$(sed -n 's/^Exec=//p' "$desktop")
+class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+if command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
+    title=$(env -u WAYLAND_DISPLAY PATH="$usr/bin:$PATH" QT_QPA_PLATFORM=xcb \
+        xvfb-run -a sh -c '
+            $1 &
+            window=$(timeout 20 xdotool search --sync --class "^$2\$" | head -n 1)
+            [ -n "$window" ] && xdotool getwindowname "$window"
+            kill $!' sh "$command" "$class" 2>/dev/null)
+    if [ "$title" = "Voxtane" ]; then
+        pass "Exec=$command opens the window of class $class"
+    else
+        fail "Exec=$command opened no window of class '$class' (title: '$title')"
+    fi
+else
+    echo "SKIP: xvfb-run or xdotool is not installed"
+fi
+
 echo "$failures failed"
 [ "$failures" -eq 0 ]
