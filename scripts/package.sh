@@ -22,4 +22,4 @@ rm -f "$root"/voxtane_*.deb
 cp "$package" "$root/"
 package=$root/$(basename "$package")
 echo "Built $package"
-lintian --info --fail-on error "$package"
+lintian --display-info --fail-on error "$package"
