@@ -82,7 +82,7 @@ if command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; th
     title=$(env -u WAYLAND_DISPLAY PATH="$usr/bin:$PATH" QT_QPA_PLATFORM=xcb \
         xvfb-run -a sh -c '
             $1 &
-            window=$(timeout 20 xdotool search --sync --class "^$2\$" | head -n 1)
+            window=$(timeout 20 xdotool search --sync --onlyvisible --class "^$2\$" | head -n 1)
             [ -n "$window" ] && xdotool getwindowname "$window"
             kill $!' sh "$command" "$class" 2>/dev/null)
     if [ "$title" = "Voxtane" ]; then
