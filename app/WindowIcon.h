@@ -4,8 +4,8 @@
 
 namespace voxtane {
 
-// The program's icon: a die showing five, drawn at the sizes a title bar and task bar ask
-// for, so no image file has to ship with the program.
+// The program's icon, a die showing five: the icon theme's, so the window shows what the
+// menu entry shows, or else the same sizes compiled into the program.
 QIcon VoxtaneIcon();
 
 } // namespace voxtane

@@ -19,6 +19,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Voxtane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Voxtane"));
+    // Names the menu entry, so that docks on X11 and Wayland match the window to it.
+    QApplication::setDesktopFileName(QStringLiteral(VOXTANE_APP_ID));
 
     voxtane::TForm1 form;
     voxtane::Form1 = &form;

@@ -57,7 +57,7 @@ env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --name '^Voxtane$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Voxtane$' | head -n 1)
 [ -n "$window" ] || { echo "FAIL: the window did not open"; exit 1; }
 # No window manager runs here to give the new window the focus.
 xdotool windowfocus --sync "$window"
