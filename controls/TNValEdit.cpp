@@ -36,7 +36,7 @@ void TNValEdit::SetEditText(const std::string& cp932)
     if (newText == text())
         return;
     writingOwnText_ = true;
-    setText(newText);
+    QLineEdit::setText(newText);
     writingOwnText_ = false;
 }
 
@@ -50,9 +50,22 @@ int TNValEdit::SelLength() const
     return static_cast<int>(selectedText().size());
 }
 
+void TNValEdit::ValueStored()
+{
+    const long double value = Value();
+    const long double shown = ShownValue();
+    if (value == reportedValue_ && shown == reportedShownValue_)
+        return;
+    reportedValue_ = value;
+    reportedShownValue_ = shown;
+    emit ValueChanged();
+}
+
 TColor TNValEdit::FontColor() const
 {
-    return palette().color(QPalette::Text).rgba();
+    // The colour of positive numbers, also while the control is disabled or its window
+    // inactive: the normal group, not the one currently in force.
+    return palette().color(QPalette::Active, QPalette::Text).rgba();
 }
 
 void TNValEdit::SetFontColor(TColor color)
