@@ -68,6 +68,8 @@ private:
     void ConnectEvents();
     RunControls ReadRunControls() const;
     void ShowGiveUpWarning();
+    // A modal warning box, captioned "警告", with one OK button.
+    void ShowWarning(const QString& text);
     // Keeps the run button's tooltip on the strength of the current settings.
     void ShowStrengthHint();
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
@@ -146,7 +147,13 @@ private slots:
     void defaultRun();
     void notRunnable_data();
     void notRunnable();
+    void runUsesTheNumbersAsShown_data();
+    void runUsesTheNumbersAsShown();
     void clipboardOffLeavesClipboard();
+    void runLeavesTheListSelected_data();
+    void runLeavesTheListSelected();
+    void clipboardTakenByAnotherProgram_data();
+    void clipboardTakenByAnotherProgram();
     void copyingFromTheListByHandIsMarkedSensitive();
     void giveUp_data();
     void giveUp();
@@ -158,6 +165,7 @@ private slots:
 
     void strengthHintFollowsTheSettings_data();
     void strengthHintFollowsTheSettings();
+    void strengthHintFollowsTheShownLength();
 };
 
 void TestForm1Behaviour::init()
@@ -387,6 +395,48 @@ void TestForm1Behaviour::notRunnable()
     QCOMPARE(ClipboardText(), clipboard);
 }
 
+// A number pasted into a field runs as the field shows it, rounded half away from zero.
+void TestForm1Behaviour::runUsesTheNumbersAsShown_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("lines"); // -1: not runnable, the list stays
+    QTest::addColumn<int>("characters");
+
+    QTest::newRow("length 8.7 shows 9") << "8.7" << "10" << 10 << 9;
+    QTest::newRow("count 0.5 shows 1") << "8" << "0.5" << 1 << 8;
+    QTest::newRow("count 2.5 shows 3") << "8" << "2.5" << 3 << 8;
+    QTest::newRow("count 0.4 shows 0") << "8" << "0.4" << -1 << 0;
+    QTest::newRow("length 0.4 shows 0") << "0.4" << "10" << -1 << 0;
+    QTest::newRow("length -0.4 shows 0") << "-0.4" << "10" << -1 << 0;
+}
+
+void TestForm1Behaviour::runUsesTheNumbersAsShown()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, count);
+    QFETCH(int, lines);
+    QFETCH(int, characters);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.Memo1->setPlainText(QStringLiteral("an earlier run\n"));
+
+    for (auto [field, text] : {std::pair{form.NValEdit1, length}, std::pair{form.NValEdit2, count}}) {
+        QGuiApplication::clipboard()->setText(text);
+        field->WMPaste();
+    }
+    form.Button1->click();
+
+    if (lines < 0) {
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("an earlier run\n"));
+        return;
+    }
+    const QStringList made = ListLines(form);
+    QCOMPARE(made.size(), lines);
+    for (const QString& line : made)
+        QCOMPARE(line.size(), characters);
+}
+
 void TestForm1Behaviour::clipboardOffLeavesClipboard()
 {
     ShownForm shown;
@@ -395,6 +445,97 @@ void TestForm1Behaviour::clipboardOffLeavesClipboard()
     form.Button1->click();
     QCOMPARE(ListLines(form).size(), 10);
     QCOMPARE(ClipboardText(), QStringLiteral("held before"));
+}
+
+// The run selects the list's text as it copies it, so Ctrl+C in the list copies it again,
+// without the user selecting anything. Without the copy the list is left unselected.
+void TestForm1Behaviour::runLeavesTheListSelected_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("clipboard option ticked") << true;
+    QTest::newRow("clipboard option off") << false;
+}
+
+void TestForm1Behaviour::runLeavesTheListSelected()
+{
+    QFETCH(bool, copy);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.CheckBox7->setChecked(copy);
+    form.NValEdit2->SetValue(2000);
+    form.Button1->click();
+
+    const QTextCursor cursor = form.Memo1->textCursor();
+    QCOMPARE(cursor.hasSelection(), copy);
+    if (!copy)
+        return;
+    QCOMPARE(cursor.selectionStart(), 0);
+    QCOMPARE(cursor.selectionEnd(), form.Memo1->document()->characterCount() - 1);
+    // The view stays where the run scrolled it, far from the first line.
+    QVERIFY(form.Memo1->verticalScrollBar()->value() > 0);
+
+    const QString copied = ClipboardText();
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    form.Memo1->setFocus();
+    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), copied);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+}
+
+// Another program takes the clipboard the moment the run puts its strings there: the run
+// tries once more, and says so when that fails too. The list keeps the strings.
+void TestForm1Behaviour::clipboardTakenByAnotherProgram_data()
+{
+    QTest::addColumn<int>("takings");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("taken once: the second try holds") << 1 << false;
+    QTest::newRow("taken twice: the warning") << 2 << true;
+}
+
+void TestForm1Behaviour::clipboardTakenByAnotherProgram()
+{
+    QFETCH(int, takings);
+    QFETCH(bool, warned);
+    ShownForm shown;
+    TForm1& form = shown.form;
+
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    int left = takings;
+    const QMetaObject::Connection taker = connect(&clipboard, &QClipboard::dataChanged, [&] {
+        if (left > 0 && clipboard.mimeData()->hasFormat(QStringLiteral("x-kde-passwordManagerHint"))) {
+            --left;
+            clipboard.setText(QStringLiteral("another program's"));
+        }
+    });
+    // The run reads pending events before its second try, which would use up a one-shot
+    // look at the box; this one looks until the run is over.
+    SeenBox box;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget())
+            CloseNextBox(box);
+    });
+    watch.start(20);
+    form.Button1->click();
+    watch.stop();
+    disconnect(taker);
+
+    QCOMPARE(left, 0);
+    const QStringList lines = ListLines(form);
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(box.shown, warned);
+    if (warned) {
+        QCOMPARE(box.title, QStringLiteral("警告"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text, QStringLiteral("乱数文字列をクリップボードにコピーできませんでした。"));
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(ClipboardText(), QStringLiteral("another program's"));
+    } else {
+        QCOMPARE(ClipboardText(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+    // Either way the strings are selected in the list, ready to copy by hand.
+    QVERIFY(form.Memo1->textCursor().hasSelection());
 }
 
 void TestForm1Behaviour::copyingFromTheListByHandIsMarkedSensitive()
@@ -594,4 +735,34 @@ void TestForm1Behaviour::strengthHintFollowsTheSettings()
     ShownForm shown;
     steps(shown.form);
     QTEST(shown.form.Button1->toolTip(), "hint");
+}
+
+// The tooltip gives the strength of the length the field shows, by whatever route the value
+// came: typed, set by the program, pasted.
+void TestForm1Behaviour::strengthHintFollowsTheShownLength()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    TNValEdit& field = *form.NValEdit1;
+    const auto typed = [&](const QString& digits) {
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, digits);
+        return form.Button1->toolTip();
+    };
+    const QString nine = typed(QStringLiteral("9"));
+    const QString sixteen = typed(QStringLiteral("16"));
+    QVERIFY(nine != sixteen);
+
+    field.SetValue(8.7L);
+    QCOMPARE(form.Button1->toolTip(), nine);
+    field.SetValue(16);
+    QCOMPARE(form.Button1->toolTip(), sixteen);
+    field.SetValue(15.5L); // the text stays 16
+    QCOMPARE(form.Button1->toolTip(), sixteen);
+    field.SetValue(9.2L);
+    QCOMPARE(form.Button1->toolTip(), nine);
+    QGuiApplication::clipboard()->setText(QStringLiteral("15.6"));
+    field.WMPaste();
+    QCOMPARE(form.Button1->toolTip(), sixteen);
 }
