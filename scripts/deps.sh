@@ -5,7 +5,7 @@ set -eu
 
 # qt6-wayland opens the window on a Wayland session that has no X server beside it.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
-libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip $*"
+libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils $*"
 
 missing=""
 for p in $packages; do
