@@ -3,9 +3,9 @@
 #include "ActivationTracker.h"
 #include "DisplayLineScroll.h"
 #include "KeyPreview.h"
+#include "LabelPanel.h"
 #include "OutputList.h"
 #include "OutputListBuffer.h"
-#include "PanelFontColor.h"
 #include "RunSettings.h"
 #include "SensitiveClipboard.h"
 #include "SodiumRandomSource.h"
@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -102,10 +101,10 @@ void TForm1::ShowStrengthHint()
 void TForm1::RadioButtonClick(QObject*)
 {
     const bool lengthMode = RadioButton1->isChecked();
-    SetPanelFontColor(*Panel4, lengthMode ? syscolor::clBtnShadow() : syscolor::clWindowText());
+    Panel4->SetFontColor(lengthMode ? SystemColor::clBtnShadow : SystemColor::clWindowText);
     Panel4->setEnabled(!lengthMode);
     Edit1->setEnabled(!lengthMode);
-    SetPanelFontColor(*Panel1, lengthMode ? syscolor::clWindowText() : syscolor::clBtnShadow());
+    Panel1->SetFontColor(lengthMode ? SystemColor::clWindowText : SystemColor::clBtnShadow);
     Panel1->setEnabled(lengthMode);
     NValEdit1->setEnabled(lengthMode);
     GroupBox1->setEnabled(lengthMode);

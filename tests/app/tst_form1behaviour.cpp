@@ -1,4 +1,4 @@
-#include "PanelFontColor.h"
+#include "LabelPanel.h"
 #include "StringGenerator.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
@@ -20,9 +20,11 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -70,6 +72,65 @@ bool CaptionDrawnIn(QLabel& panel, const QColor& colour)
             darkest = std::min(darkest, qGray(image.pixel(x, y)));
     }
     return std::abs(darkest - qGray(colour.rgb())) <= 16;
+}
+
+// A system colour as the application's palette gives it.
+QColor Shown(SystemColor color)
+{
+    return SystemColorValue(color, QApplication::palette());
+}
+
+// A dark desktop palette (the common dark Fusion scheme): light text on dark grey, greyed
+// text mid-grey, and the 3-D shadow darker than the window.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor window(53, 53, 53);
+    const QColor greyed(127, 127, 127);
+    for (auto [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::WindowText, QColor(Qt::white)},
+                                {QPalette::Base, QColor(35, 35, 35)}, {QPalette::AlternateBase, window},
+                                {QPalette::Text, QColor(Qt::white)}, {QPalette::Button, window},
+                                {QPalette::ButtonText, QColor(Qt::white)}, {QPalette::Light, QColor(80, 80, 80)},
+                                {QPalette::Midlight, QColor(66, 66, 66)}, {QPalette::Mid, QColor(44, 44, 44)},
+                                {QPalette::Dark, QColor(35, 35, 35)}, {QPalette::Shadow, QColor(20, 20, 20)},
+                                {QPalette::Highlight, QColor(42, 130, 218)},
+                                {QPalette::HighlightedText, QColor(Qt::black)}})
+        dark.setColor(role, colour);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, greyed);
+    return dark;
+}
+
+// The contrast ratio (WCAG) of two colours, 1 to 21.
+double Contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn in an area of a widget, as the screen shows it: the pixel
+// that stands out most against the colour most of the area has.
+double DrawnContrast(QWidget& widget, const QRect& area)
+{
+    const QImage image = widget.grab(area).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb background = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                             [](auto a, auto b) { return a.second < b.second; })->first;
+    double most = 1;
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        most = std::max(most, Contrast(*it, background));
+    return most;
 }
 
 QString ClipboardText()
@@ -166,6 +227,9 @@ private slots:
     void strengthHintFollowsTheSettings_data();
     void strengthHintFollowsTheSettings();
     void strengthHintFollowsTheShownLength();
+
+    void readableUnderADarkPalette_data();
+    void readableUnderADarkPalette();
 };
 
 void TestForm1Behaviour::init()
@@ -180,18 +244,18 @@ void TestForm1Behaviour::firstActivationSeedsAndGreysThePatternLabel()
     // Before the first activation the layout alone holds: the pattern label is disabled
     // but its caption keeps the normal text colour.
     QVERIFY(!form.Panel4->isEnabled());
-    QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clWindowText());
-    QVERIFY(CaptionDrawnIn(*form.Panel4, syscolor::clWindowText()));
+    QCOMPARE(form.Panel4->FontColor(), SystemColor::clWindowText);
+    QVERIFY(CaptionDrawnIn(*form.Panel4, Shown(SystemColor::clWindowText)));
     QCOMPARE(source.randomizeCalls, 0);
 
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(source.randomizeCalls, 1);
-    QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clBtnShadow());
-    QCOMPARE(PanelFontColor(*form.Panel1), syscolor::clWindowText());
-    QVERIFY(CaptionDrawnIn(*form.Panel4, syscolor::clBtnShadow()));
-    QVERIFY(CaptionDrawnIn(*form.Panel1, syscolor::clWindowText()));
+    QCOMPARE(form.Panel4->FontColor(), SystemColor::clBtnShadow);
+    QCOMPARE(form.Panel1->FontColor(), SystemColor::clWindowText);
+    QVERIFY(CaptionDrawnIn(*form.Panel4, Shown(SystemColor::clBtnShadow)));
+    QVERIFY(CaptionDrawnIn(*form.Panel1, Shown(SystemColor::clWindowText)));
 }
 
 void TestForm1Behaviour::modeSwitching_data()
@@ -214,11 +278,11 @@ void TestForm1Behaviour::modeSwitching()
 
     QCOMPARE(form.Panel4->isEnabled(), patternMode);
     QCOMPARE(form.Edit1->isEnabled(), patternMode);
-    QCOMPARE(PanelFontColor(*form.Panel4),
-             patternMode ? syscolor::clWindowText() : syscolor::clBtnShadow());
+    QCOMPARE(form.Panel4->FontColor(),
+             patternMode ? SystemColor::clWindowText : SystemColor::clBtnShadow);
     QCOMPARE(form.Panel1->isEnabled(), !patternMode);
-    QCOMPARE(PanelFontColor(*form.Panel1),
-             patternMode ? syscolor::clBtnShadow() : syscolor::clWindowText());
+    QCOMPARE(form.Panel1->FontColor(),
+             patternMode ? SystemColor::clBtnShadow : SystemColor::clWindowText);
     QCOMPARE(form.NValEdit1->isEnabled(), !patternMode);
     QCOMPARE(form.GroupBox1->isEnabled(), !patternMode);
     for (QCheckBox* option :
@@ -735,6 +799,46 @@ void TestForm1Behaviour::strengthHintFollowsTheSettings()
     ShownForm shown;
     steps(shown.form);
     QTEST(shown.form.Button1->toolTip(), "hint");
+}
+
+// Under a dark desktop palette, set before the window opens or while it is shown, every
+// caption stays readable (3:1 against its background, greyed ones included) and so do the
+// numbers in the enabled fields (4.5:1), in both modes.
+void TestForm1Behaviour::readableUnderADarkPalette_data()
+{
+    QTest::addColumn<bool>("beforeTheWindow");
+    QTest::newRow("palette in force at start") << true;
+    QTest::newRow("palette changed while the window is shown") << false;
+}
+
+void TestForm1Behaviour::readableUnderADarkPalette()
+{
+    QFETCH(bool, beforeTheWindow);
+    const QPalette light = QApplication::palette();
+    if (beforeTheWindow)
+        QApplication::setPalette(DarkPalette());
+    auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    ShownForm shown;
+    TForm1& form = shown.form;
+    if (!beforeTheWindow) {
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();  // the change reaches the widgets as posted events
+    }
+
+    for (bool patternMode : {false, true}) {
+        QTest::mouseClick(patternMode ? form.RadioButton2 : form.RadioButton1, Qt::LeftButton);
+        for (LabelPanel* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+            const double contrast = DrawnContrast(*panel, panel->contentsRect());
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 %2").arg(panel->objectName()).arg(contrast)));
+        }
+        for (TNValEdit* field : {form.NValEdit1, form.NValEdit2}) {
+            if (!field->isEnabled())
+                continue;
+            // Inside the frame, where the number is drawn.
+            const double contrast = DrawnContrast(*field, field->rect().adjusted(3, 3, -3, -3));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 %2").arg(field->objectName()).arg(contrast)));
+        }
+    }
 }
 
 // The tooltip gives the strength of the length the field shows, by whatever route the value

@@ -1,3 +1,4 @@
+#include "LabelPanel.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
