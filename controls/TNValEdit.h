@@ -6,8 +6,10 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -48,7 +50,7 @@ public:
     bool PutAComma() const { return core.Fields().PutAComma; }
     bool EnterNext() const { return core.Fields().EnterNext; }
     bool ArrowNext() const { return core.Fields().ArrowNext; }
-    QColor MinusColor() const { return QColor::fromRgba(core.Fields().MinusColor); }
+    QColor MinusColor() const { return ColorValue(core.Fields().MinusColor, QPalette::Active); }
     QString Text() const { return text(); }
     bool AutoSelect() const { return autoSelect_; }
 
@@ -143,6 +145,9 @@ private:
     void SelectAll() override { selectAll(); }
     TColor FontColor() const override;
     void SetFontColor(TColor color) override;
+    // A colour as the control draws it in a colour group: a system colour from the
+    // desktop's palette.
+    QColor ColorValue(TColor color, QPalette::ColorGroup group) const;
     void ValueStored() override;
     void Beep() override;
     void ShowMessage(const std::string& utf8Message) override;
@@ -155,6 +160,8 @@ private:
     // The bytes last written: a leading character such as 0xA0 has no Unicode form that
     // converts back, so the control's own text is not rebuilt from what the edit shows.
     std::string ownText_;
+    // The desktop's text colour last set as the font colour, while the font shows it.
+    std::optional<QColor> systemFontColor_;
     long double reportedValue_ = 0;
     long double reportedShownValue_ = 0;
 

@@ -289,11 +289,11 @@ void TestNValEditCore::minusColour()
     host.core.SetValue(-1);
     QCOMPARE(host.fontColor, clRed);
     host.core.SetValue(1);
-    QCOMPARE(host.fontColor, clBlack);
+    QCOMPARE(host.fontColor, clWindowText);
     host.core.SetValue(-0.0000000001L); // shown as a bare minus
     QCOMPARE(host.fontColor, clRed);
     QVERIFY(!host.f().ColorChanging);
-    QCOMPARE(host.f().PlainColor, clBlack);
+    QCOMPARE(host.f().PlainColor, clWindowText);
 }
 
 void TestNValEditCore::equalColoursNeverTouchTheFont()
