@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LabelPanel.h"
 #include "OutputList.h"
 #include "RandomSource.h"
 
@@ -18,7 +19,6 @@ class QRadioButton;
 namespace voxtane {
 
 
-class LabelPanel;
 class TNValEdit;
 struct RunControls;
 

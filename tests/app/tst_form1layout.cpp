@@ -1,4 +1,3 @@
-#include "LabelPanel.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
