@@ -11,7 +11,9 @@ namespace voxtane {
 // history and cloud sync. The text itself is the plain text given.
 QMimeData* SensitiveMimeData(const QString& text);
 
-// Replaces what the clipboard holds with the text, marked as above.
-void CopySensitiveText(const QString& text);
+// Replaces what the clipboard holds with the text, marked as above, and checks that the
+// program then owns the clipboard, trying once more when it does not. False when the
+// second try failed too: the clipboard holds another program's data.
+bool CopySensitiveText(const QString& text);
 
 } // namespace voxtane

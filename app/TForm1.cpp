@@ -3,9 +3,9 @@
 #include "ActivationTracker.h"
 #include "DisplayLineScroll.h"
 #include "KeyPreview.h"
+#include "LabelPanel.h"
 #include "OutputList.h"
 #include "OutputListBuffer.h"
-#include "PanelFontColor.h"
 #include "RunSettings.h"
 #include "SensitiveClipboard.h"
 #include "SodiumRandomSource.h"
@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -90,7 +89,7 @@ void TForm1::ConnectEvents()
     connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::ShowStrengthHint);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::ShowStrengthHint);
     connect(Edit2, &QLineEdit::textChanged, this, &TForm1::ShowStrengthHint);
-    connect(NValEdit1, &TNValEdit::Change, this, &TForm1::ShowStrengthHint);
+    connect(NValEdit1, &TNValEdit::ValueChanged, this, &TForm1::ShowStrengthHint);
 }
 
 void TForm1::ShowStrengthHint()
@@ -102,10 +101,10 @@ void TForm1::ShowStrengthHint()
 void TForm1::RadioButtonClick(QObject*)
 {
     const bool lengthMode = RadioButton1->isChecked();
-    SetPanelFontColor(*Panel4, lengthMode ? syscolor::clBtnShadow() : syscolor::clWindowText());
+    Panel4->SetFontColor(lengthMode ? SystemColor::clBtnShadow : SystemColor::clWindowText);
     Panel4->setEnabled(!lengthMode);
     Edit1->setEnabled(!lengthMode);
-    SetPanelFontColor(*Panel1, lengthMode ? syscolor::clWindowText() : syscolor::clBtnShadow());
+    Panel1->SetFontColor(lengthMode ? SystemColor::clWindowText : SystemColor::clBtnShadow);
     Panel1->setEnabled(lengthMode);
     NValEdit1->setEnabled(lengthMode);
     GroupBox1->setEnabled(lengthMode);
@@ -136,8 +135,9 @@ RunControls TForm1::ReadRunControls() const
     controls.symbols = CheckBox4->isChecked();
     controls.moreDigits = CheckBox6->isChecked();
     controls.excludedChars = Edit2->text();
-    controls.length = NValEdit1->Value();
-    controls.count = NValEdit2->Value();
+    // The numbers as the fields show them (8.7 shows as 9, and a run makes 9 characters).
+    controls.length = NValEdit1->ShownValue();
+    controls.count = NValEdit2->ShownValue();
     controls.pattern = Edit1->text();
     return controls;
 }
@@ -160,17 +160,27 @@ void TForm1::Button1Click(QObject*)
         ShowGiveUpWarning();
         return;
     }
-    if (CheckBox7->isChecked())
-        CopySensitiveText(ClipboardText(listText));
+    bool copied = true;
+    if (CheckBox7->isChecked()) {
+        // Selected as the copy was made, so Ctrl+C in the list copies the same again.
+        // Selecting from the program does not publish the strings as the X11 primary
+        // selection (only the user's own selecting does).
+        Memo1->selectAll();
+        copied = CopySensitiveText(ClipboardText(listText));
+    }
     ScrollUpDisplayLines(*Memo1, RunScrollBack);
+    if (!copied)
+        ShowWarning(QStringLiteral("乱数文字列をクリップボードにコピーできませんでした。"));
 }
 
 void TForm1::ShowGiveUpWarning()
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"),
-                    QString::fromUtf8(GiveUpWarning.data(),
-                                      static_cast<qsizetype>(GiveUpWarning.size())),
-                    QMessageBox::NoButton, this);
+    ShowWarning(QString::fromUtf8(GiveUpWarning.data(), static_cast<qsizetype>(GiveUpWarning.size())));
+}
+
+void TForm1::ShowWarning(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), text, QMessageBox::NoButton, this);
     // A button of its own, so its caption is "OK" whatever translation is loaded.
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();

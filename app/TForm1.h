@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LabelPanel.h"
 #include "OutputList.h"
 #include "RandomSource.h"
 
@@ -11,7 +12,6 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -41,11 +41,11 @@ public:
     // The controls, owned by the window through Qt's parent chain.
     QPushButton* Button1 = nullptr;
     TNValEdit* NValEdit1 = nullptr;
-    QLabel* Panel1 = nullptr;
+    LabelPanel* Panel1 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    QLabel* Panel2 = nullptr;
+    LabelPanel* Panel2 = nullptr;
     TNValEdit* NValEdit2 = nullptr;
-    QLabel* Panel3 = nullptr;
+    LabelPanel* Panel3 = nullptr;
     OutputList* Memo1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -54,7 +54,7 @@ public:
     QCheckBox* CheckBox4 = nullptr;
     QCheckBox* CheckBox6 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    QLabel* Panel4 = nullptr;
+    LabelPanel* Panel4 = nullptr;
     QFrame* Panel5 = nullptr;
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
@@ -68,6 +68,8 @@ private:
     void ConnectEvents();
     RunControls ReadRunControls() const;
     void ShowGiveUpWarning();
+    // A modal warning box, captioned "警告", with one OK button.
+    void ShowWarning(const QString& text);
     // Keeps the run button's tooltip on the strength of the current settings.
     void ShowStrengthHint();
 

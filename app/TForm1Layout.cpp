@@ -6,7 +6,7 @@
 
 #include "Cp932FieldValidator.h"
 #include "OutputList.h"
-#include "PanelFontColor.h"
+#include "LabelPanel.h"
 #include "TNValEdit.h"
 #include "WindowIcon.h"
 
@@ -57,16 +57,16 @@ Control* Create(QWidget* parent, const char* name, int left, int top, int width,
 // A label panel: a caption centred in a one-pixel lowered bevel, never a tab stop. It draws
 // its caption in its font colour, the window text colour, even while disabled: only the
 // mode switch greys it.
-QLabel* CreateLabelPanel(QWidget* parent, const char* name, int left, int top, int width,
-                         int height, const char* caption)
+LabelPanel* CreateLabelPanel(QWidget* parent, const char* name, int left, int top, int width,
+                             int height, const char* caption)
 {
-    auto* panel = Create<QLabel>(parent, name, left, top, width, height);
+    auto* panel = Create<LabelPanel>(parent, name, left, top, width, height);
     panel->setText(QString::fromUtf8(caption));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(StoredFont(LabelFace));
-    SetPanelFontColor(*panel, syscolor::clWindowText());
+    panel->SetFontColor(SystemColor::clWindowText);
     return panel;
 }
 

@@ -17,8 +17,9 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication application(argc, argv);
+    // No display name: Qt would append it to every window title, the warning box's
+    // "警告" included, and each window's title is its own.
     QApplication::setApplicationName(QStringLiteral("Voxtane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Voxtane"));
     // Names the menu entry, so that docks on X11 and Wayland match the window to it.
     QApplication::setDesktopFileName(QStringLiteral(VOXTANE_APP_ID));
 

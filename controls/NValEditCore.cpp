@@ -38,6 +38,13 @@ int pointPosition(const std::string& text)
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+// Digits of a magnitude rounded to `decimals` decimals (a number below 1 counts its 0).
+int shownDigitCount(long double magnitude, int decimals)
+{
+    const std::string text = FormatFixed(magnitude, decimals);
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 } // namespace
 
 NValEditCore::NValEditCore(NValEditHost& host) : host(host) {}
@@ -86,6 +93,7 @@ void NValEditCore::SetValue(long double v)
         // The tiny magnitude itself is kept; only the display treats it as zero.
         f.Value = f.Negative ? -magnitude : magnitude;
         ShowValue(0);
+        host.ValueStored();
         return;
     }
 
@@ -114,11 +122,15 @@ void NValEditCore::SetValue(long double v)
                 throw ENValEditError(MsgFixDecimal);
             f.DecimalCount = fixDecimal;
         }
-        f.DigitCount = point - 1 + f.DecimalCount;
     } else {
         f.DecimalCount = std::max(fixDecimal, 0);
-        f.DigitCount += f.DecimalCount;
     }
+    // The counters describe the number as shown, after rounding to its decimals, which may
+    // carry into a new digit (9.5 shows as 10). Floating decimals give way where the rounded
+    // number would not fit; fixed ones always fit, as the magnitude is within the maximum.
+    f.DigitCount = shownDigitCount(magnitude, f.DecimalCount);
+    while (fixDecimal == -1 && f.DecimalCount > 0 && f.DigitCount > maxDigits)
+        f.DigitCount = shownDigitCount(magnitude, --f.DecimalCount);
     f.PointEntered = f.DecimalCount > 0;
 
     StoreValue(f.Negative ? -magnitude : magnitude);
@@ -128,6 +140,7 @@ void NValEditCore::StoreValue(long double v)
 {
     f.Value = v;
     ShowValue(v);
+    host.ValueStored();
 }
 
 void NValEditCore::ShowValue(long double v)
@@ -299,6 +312,11 @@ void NValEditCore::SetMinusColor(TColor c)
 {
     f.MinusColor = c;
     StoreValue(f.Value);
+}
+
+long double NValEditCore::ShownValue() const
+{
+    return StrToFloat(FormatFixed(f.Value, f.DecimalCount)).value_or(0.0L);
 }
 
 long double NValEditCore::TextToValue(std::string_view text) const

@@ -48,6 +48,10 @@ public:
     void SetPutAComma(bool b);
     void SetMinusColor(TColor c);
 
+    // The number as the text shows it: Value rounded half away from zero to the decimals
+    // shown. Value itself may hold more digits than the text shows (8.7 shown as 9).
+    long double ShownValue() const;
+
     // A whole text (code page 932) to a number under this control's leading character.
     long double TextToValue(std::string_view text) const;
 

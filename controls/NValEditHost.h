@@ -31,6 +31,9 @@ public:
     virtual TColor FontColor() const = 0;
     virtual void SetFontColor(TColor color) = 0;
 
+    // Value has just been stored and shown, whether or not the text changed.
+    virtual void ValueStored() {}
+
     virtual void Beep() = 0;
     virtual void ShowMessage(const std::string& utf8Message) = 0; // design time only
     virtual void FocusNextControl(bool previous) = 0;

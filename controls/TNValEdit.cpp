@@ -3,6 +3,7 @@
 #include "Cp932.h"
 #include "PlatformServices.h"
 
+#include <QApplication>
 #include <QEvent>
 
 namespace voxtane {
@@ -17,8 +18,18 @@ void TNValEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     // The text colour of the palette is this control's font colour.
-    if (event->type() == QEvent::PaletteChange)
-        core.FontChanged();
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    // A font colour taken from the desktop's palette follows it; the nested change that
+    // this causes reports the font colour.
+    const QColor shown = palette().color(QPalette::Active, QPalette::Text);
+    if (systemFontColor_ && shown == *systemFontColor_ && shown != ColorValue(clWindowText, QPalette::Active)) {
+        SetFontColor(clWindowText);
+        return;
+    }
+    if (shown != systemFontColor_)
+        systemFontColor_.reset();
+    core.FontChanged();
 }
 
 std::string TNValEdit::EditText() const
@@ -36,7 +47,7 @@ void TNValEdit::SetEditText(const std::string& cp932)
     if (newText == text())
         return;
     writingOwnText_ = true;
-    setText(newText);
+    QLineEdit::setText(newText);
     writingOwnText_ = false;
 }
 
@@ -50,15 +61,41 @@ int TNValEdit::SelLength() const
     return static_cast<int>(selectedText().size());
 }
 
+void TNValEdit::ValueStored()
+{
+    const long double value = Value();
+    const long double shown = ShownValue();
+    if (value == reportedValue_ && shown == reportedShownValue_)
+        return;
+    reportedValue_ = value;
+    reportedShownValue_ = shown;
+    emit ValueChanged();
+}
+
+QColor TNValEdit::ColorValue(TColor color, QPalette::ColorGroup group) const
+{
+    return IsSystemColor(color) ? QApplication::palette(this).color(group, QPalette::Text)
+                                : QColor::fromRgba(color);
+}
+
 TColor TNValEdit::FontColor() const
 {
-    return palette().color(QPalette::Text).rgba();
+    // The normal group, not the one in force: a disabled control or an inactive window
+    // does not change the colour of positive numbers.
+    const QColor shown = palette().color(QPalette::Active, QPalette::Text);
+    return shown == ColorValue(clWindowText, QPalette::Active) ? clWindowText : shown.rgba();
 }
 
 void TNValEdit::SetFontColor(TColor color)
 {
     QPalette changed = palette();
-    changed.setColor(QPalette::Text, QColor::fromRgba(color));
+    // A chosen colour in every group; a system colour greys as the desktop greys it.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        changed.setColor(group, QPalette::Text, ColorValue(color, group));
+    if (IsSystemColor(color))
+        systemFontColor_ = changed.color(QPalette::Active, QPalette::Text);
+    else
+        systemFontColor_.reset();
     setPalette(changed);
 }
 

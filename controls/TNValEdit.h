@@ -6,8 +6,10 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -43,10 +45,12 @@ public:
     char LeadingChar() const { return core.Fields().LeadingChar; }
     bool ZeroDisplay() const { return core.Fields().ZeroDisplay; }
     long double Value() const { return core.Fields().Value; }
+    // The number the text shows: Value rounded half away from zero to the decimals shown.
+    long double ShownValue() const { return core.ShownValue(); }
     bool PutAComma() const { return core.Fields().PutAComma; }
     bool EnterNext() const { return core.Fields().EnterNext; }
     bool ArrowNext() const { return core.Fields().ArrowNext; }
-    QColor MinusColor() const { return QColor::fromRgba(core.Fields().MinusColor); }
+    QColor MinusColor() const { return ColorValue(core.Fields().MinusColor, QPalette::Active); }
     QString Text() const { return text(); }
     bool AutoSelect() const { return autoSelect_; }
 
@@ -74,6 +78,13 @@ public:
     // The whole state, for code that reads the entry counters.
     const NValEditFields& Fields() const { return core.Fields(); }
     NValEditCore& Core() { return core; }
+
+    // A text written from outside: the edit's own setText and clear, after which the text
+    // is read as a number, even when it equals the text shown (QLineEdit reports no
+    // change then). Hides QLineEdit's, which a call through a QLineEdit pointer still
+    // reaches: that route reads only a changed text.
+    void setText(const QString& text);
+    void clear();
 
     // Edit commands, as the keyboard and the context menu issue them. Each one ends with
     // the control showing a value, never with free text.
@@ -104,6 +115,9 @@ public:
 signals:
     // The text changed; not raised while stored settings are applied. Modified is set first.
     void Change();
+    // Value, or the number the text shows, changed; raised once the new value is shown,
+    // also when the text stays the same (8.7 and 9.2 both show 9).
+    void ValueChanged();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -131,6 +145,10 @@ private:
     void SelectAll() override { selectAll(); }
     TColor FontColor() const override;
     void SetFontColor(TColor color) override;
+    // A colour as the control draws it in a colour group: a system colour from the
+    // desktop's palette.
+    QColor ColorValue(TColor color, QPalette::ColorGroup group) const;
+    void ValueStored() override;
     void Beep() override;
     void ShowMessage(const std::string& utf8Message) override;
     void FocusNextControl(bool previous) override { focusNextPrevChild(!previous); }
@@ -142,10 +160,15 @@ private:
     // The bytes last written: a leading character such as 0xA0 has no Unicode form that
     // converts back, so the control's own text is not rebuilt from what the edit shows.
     std::string ownText_;
+    // The desktop's text colour last set as the font colour, while the font shows it.
+    std::optional<QColor> systemFontColor_;
+    long double reportedValue_ = 0;
+    long double reportedShownValue_ = 0;
 
     // TNValEditMessages.cpp
     void ConnectTextSignals();
     void TextChanged();
+    void ReadOutsideText();
     void ApplyValue(long double v);
     bool autoSelect_ = true;
     bool runningCommand_ = false; // an edit command is in its standard course

@@ -42,10 +42,35 @@ void TNValEdit::TextChanged()
     // an edit by any other route (insert, del, input method, a key passed on) always is.
     if (writingOwnText_ || runningCommand_)
         return;
-    if (!edited && !(HasParent() && core.Fields().ReparseOnSetText))
+    if (edited)
+        ApplyValue(core.TextToValue(EditText()));
+    else
+        ReadOutsideText();
+}
+
+void TNValEdit::ReadOutsideText()
+{
+    // Only once the control has shown a value.
+    if (!HasParent() || !core.Fields().ReparseOnSetText)
         return;
     ApplyValue(core.TextToValue(EditText()));
     setCursorPosition(static_cast<int>(text().size()));
+}
+
+void TNValEdit::setText(const QString& newText)
+{
+    const bool unchanged = newText == text();
+    QLineEdit::setText(newText);
+    if (unchanged)
+        ReadOutsideText();
+}
+
+void TNValEdit::clear()
+{
+    if (text().isEmpty())
+        ReadOutsideText();
+    else
+        QLineEdit::clear();
 }
 
 void TNValEdit::ApplyValue(long double v)

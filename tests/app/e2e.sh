@@ -1,13 +1,13 @@
 #!/bin/sh
 # Drives the real program as a person would, under its own X server: keys and clicks from
-# xdotool, the clipboard read back with xclip.
+# xdotool, the clipboard read back with xclip, window titles read with xprop.
 #   e2e.sh <path of voxtane>
-# Exits 77 (skipped) when xvfb-run, xdotool or xclip is missing.
+# Exits 77 (skipped) when xvfb-run, xdotool, xclip or xprop is missing.
 set -eu
 program=$1
 
 if [ -z "${VOXTANE_E2E_INNER:-}" ]; then
-    for tool in xvfb-run xdotool xclip; do
+    for tool in xvfb-run xdotool xclip xprop; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "SKIP: $tool is not installed"
             exit 77
@@ -62,11 +62,25 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Voxtane$' | hea
 # No window manager runs here to give the new window the focus.
 xdotool windowfocus --sync "$window"
 
+# The title as the window manager reads it, exactly.
+title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+
+[ "$(title "$window")" = "Voxtane" ] && pass "the window's title is Voxtane" \
+    || fail "the window's title is '$(title "$window")'"
+
 # The default settings: 10 strings of 8 letters and digits, no symbols.
 before=$(clipboard)
 key Return
 wait_clipboard_change "$before" || fail "Enter made no run"
 check_lines "Enter runs with the defaults" 10 '^[0-9A-Za-z]{8}$'
+
+# --- The run selects the list's text, but does not publish it as the primary selection.
+echo "primary before the run" | xclip -i -selection primary
+before=$(clipboard)
+key Return
+wait_clipboard_change "$before" || fail "the second run made nothing"
+[ "$(xclip -o -selection primary 2>/dev/null)" = "primary before the run" ] \
+    && pass "a run leaves the primary selection" || fail "a run changed the primary selection"
 
 # A typed length: Tab from the selected mode button enters the length field, all selected.
 click 20 14
@@ -107,6 +121,9 @@ before=$(clipboard)
 key Return
 box=$(timeout 10 xdotool search --sync --name '^警告$' | head -n 1 || true)
 if [ -n "$box" ]; then pass "the warning box opens"; else fail "no warning box"; fi
+# --- Its title is exactly its own: nothing appended.
+[ -n "$box" ] && [ "$(title "$box")" = "警告" ] && pass "the warning box's title is 警告" \
+    || fail "the warning box's title is '$(title "$box")'"
 [ "$(clipboard)" = "$before" ] && pass "the warning leaves the clipboard" \
     || fail "the clipboard changed on a give-up"
 key Return

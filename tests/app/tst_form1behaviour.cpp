@@ -1,4 +1,4 @@
-#include "PanelFontColor.h"
+#include "LabelPanel.h"
 #include "StringGenerator.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
@@ -17,11 +17,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -69,6 +72,65 @@ bool CaptionDrawnIn(QLabel& panel, const QColor& colour)
             darkest = std::min(darkest, qGray(image.pixel(x, y)));
     }
     return std::abs(darkest - qGray(colour.rgb())) <= 16;
+}
+
+// A system colour as the application's palette gives it.
+QColor Shown(SystemColor color)
+{
+    return SystemColorValue(color, QApplication::palette());
+}
+
+// A dark desktop palette (the common dark Fusion scheme): light text on dark grey, greyed
+// text mid-grey, and the 3-D shadow darker than the window.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor window(53, 53, 53);
+    const QColor greyed(127, 127, 127);
+    for (auto [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::WindowText, QColor(Qt::white)},
+                                {QPalette::Base, QColor(35, 35, 35)}, {QPalette::AlternateBase, window},
+                                {QPalette::Text, QColor(Qt::white)}, {QPalette::Button, window},
+                                {QPalette::ButtonText, QColor(Qt::white)}, {QPalette::Light, QColor(80, 80, 80)},
+                                {QPalette::Midlight, QColor(66, 66, 66)}, {QPalette::Mid, QColor(44, 44, 44)},
+                                {QPalette::Dark, QColor(35, 35, 35)}, {QPalette::Shadow, QColor(20, 20, 20)},
+                                {QPalette::Highlight, QColor(42, 130, 218)},
+                                {QPalette::HighlightedText, QColor(Qt::black)}})
+        dark.setColor(role, colour);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, greyed);
+    return dark;
+}
+
+// The contrast ratio (WCAG) of two colours, 1 to 21.
+double Contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn in an area of a widget, as the screen shows it: the pixel
+// that stands out most against the colour most of the area has.
+double DrawnContrast(QWidget& widget, const QRect& area)
+{
+    const QImage image = widget.grab(area).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb background = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                             [](auto a, auto b) { return a.second < b.second; })->first;
+    double most = 1;
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        most = std::max(most, Contrast(*it, background));
+    return most;
 }
 
 QString ClipboardText()
@@ -146,7 +208,13 @@ private slots:
     void defaultRun();
     void notRunnable_data();
     void notRunnable();
+    void runUsesTheNumbersAsShown_data();
+    void runUsesTheNumbersAsShown();
     void clipboardOffLeavesClipboard();
+    void runLeavesTheListSelected_data();
+    void runLeavesTheListSelected();
+    void clipboardTakenByAnotherProgram_data();
+    void clipboardTakenByAnotherProgram();
     void copyingFromTheListByHandIsMarkedSensitive();
     void giveUp_data();
     void giveUp();
@@ -158,6 +226,10 @@ private slots:
 
     void strengthHintFollowsTheSettings_data();
     void strengthHintFollowsTheSettings();
+    void strengthHintFollowsTheShownLength();
+
+    void readableUnderADarkPalette_data();
+    void readableUnderADarkPalette();
 };
 
 void TestForm1Behaviour::init()
@@ -172,18 +244,18 @@ void TestForm1Behaviour::firstActivationSeedsAndGreysThePatternLabel()
     // Before the first activation the layout alone holds: the pattern label is disabled
     // but its caption keeps the normal text colour.
     QVERIFY(!form.Panel4->isEnabled());
-    QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clWindowText());
-    QVERIFY(CaptionDrawnIn(*form.Panel4, syscolor::clWindowText()));
+    QCOMPARE(form.Panel4->FontColor(), SystemColor::clWindowText);
+    QVERIFY(CaptionDrawnIn(*form.Panel4, Shown(SystemColor::clWindowText)));
     QCOMPARE(source.randomizeCalls, 0);
 
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(source.randomizeCalls, 1);
-    QCOMPARE(PanelFontColor(*form.Panel4), syscolor::clBtnShadow());
-    QCOMPARE(PanelFontColor(*form.Panel1), syscolor::clWindowText());
-    QVERIFY(CaptionDrawnIn(*form.Panel4, syscolor::clBtnShadow()));
-    QVERIFY(CaptionDrawnIn(*form.Panel1, syscolor::clWindowText()));
+    QCOMPARE(form.Panel4->FontColor(), SystemColor::clBtnShadow);
+    QCOMPARE(form.Panel1->FontColor(), SystemColor::clWindowText);
+    QVERIFY(CaptionDrawnIn(*form.Panel4, Shown(SystemColor::clBtnShadow)));
+    QVERIFY(CaptionDrawnIn(*form.Panel1, Shown(SystemColor::clWindowText)));
 }
 
 void TestForm1Behaviour::modeSwitching_data()
@@ -206,11 +278,11 @@ void TestForm1Behaviour::modeSwitching()
 
     QCOMPARE(form.Panel4->isEnabled(), patternMode);
     QCOMPARE(form.Edit1->isEnabled(), patternMode);
-    QCOMPARE(PanelFontColor(*form.Panel4),
-             patternMode ? syscolor::clWindowText() : syscolor::clBtnShadow());
+    QCOMPARE(form.Panel4->FontColor(),
+             patternMode ? SystemColor::clWindowText : SystemColor::clBtnShadow);
     QCOMPARE(form.Panel1->isEnabled(), !patternMode);
-    QCOMPARE(PanelFontColor(*form.Panel1),
-             patternMode ? syscolor::clBtnShadow() : syscolor::clWindowText());
+    QCOMPARE(form.Panel1->FontColor(),
+             patternMode ? SystemColor::clBtnShadow : SystemColor::clWindowText);
     QCOMPARE(form.NValEdit1->isEnabled(), !patternMode);
     QCOMPARE(form.GroupBox1->isEnabled(), !patternMode);
     for (QCheckBox* option :
@@ -387,6 +459,48 @@ void TestForm1Behaviour::notRunnable()
     QCOMPARE(ClipboardText(), clipboard);
 }
 
+// A number pasted into a field runs as the field shows it, rounded half away from zero.
+void TestForm1Behaviour::runUsesTheNumbersAsShown_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("lines"); // -1: not runnable, the list stays
+    QTest::addColumn<int>("characters");
+
+    QTest::newRow("length 8.7 shows 9") << "8.7" << "10" << 10 << 9;
+    QTest::newRow("count 0.5 shows 1") << "8" << "0.5" << 1 << 8;
+    QTest::newRow("count 2.5 shows 3") << "8" << "2.5" << 3 << 8;
+    QTest::newRow("count 0.4 shows 0") << "8" << "0.4" << -1 << 0;
+    QTest::newRow("length 0.4 shows 0") << "0.4" << "10" << -1 << 0;
+    QTest::newRow("length -0.4 shows 0") << "-0.4" << "10" << -1 << 0;
+}
+
+void TestForm1Behaviour::runUsesTheNumbersAsShown()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, count);
+    QFETCH(int, lines);
+    QFETCH(int, characters);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.Memo1->setPlainText(QStringLiteral("an earlier run\n"));
+
+    for (auto [field, text] : {std::pair{form.NValEdit1, length}, std::pair{form.NValEdit2, count}}) {
+        QGuiApplication::clipboard()->setText(text);
+        field->WMPaste();
+    }
+    form.Button1->click();
+
+    if (lines < 0) {
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("an earlier run\n"));
+        return;
+    }
+    const QStringList made = ListLines(form);
+    QCOMPARE(made.size(), lines);
+    for (const QString& line : made)
+        QCOMPARE(line.size(), characters);
+}
+
 void TestForm1Behaviour::clipboardOffLeavesClipboard()
 {
     ShownForm shown;
@@ -395,6 +509,97 @@ void TestForm1Behaviour::clipboardOffLeavesClipboard()
     form.Button1->click();
     QCOMPARE(ListLines(form).size(), 10);
     QCOMPARE(ClipboardText(), QStringLiteral("held before"));
+}
+
+// The run selects the list's text as it copies it, so Ctrl+C in the list copies it again,
+// without the user selecting anything. Without the copy the list is left unselected.
+void TestForm1Behaviour::runLeavesTheListSelected_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("clipboard option ticked") << true;
+    QTest::newRow("clipboard option off") << false;
+}
+
+void TestForm1Behaviour::runLeavesTheListSelected()
+{
+    QFETCH(bool, copy);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    form.CheckBox7->setChecked(copy);
+    form.NValEdit2->SetValue(2000);
+    form.Button1->click();
+
+    const QTextCursor cursor = form.Memo1->textCursor();
+    QCOMPARE(cursor.hasSelection(), copy);
+    if (!copy)
+        return;
+    QCOMPARE(cursor.selectionStart(), 0);
+    QCOMPARE(cursor.selectionEnd(), form.Memo1->document()->characterCount() - 1);
+    // The view stays where the run scrolled it, far from the first line.
+    QVERIFY(form.Memo1->verticalScrollBar()->value() > 0);
+
+    const QString copied = ClipboardText();
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    form.Memo1->setFocus();
+    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), copied);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+}
+
+// Another program takes the clipboard the moment the run puts its strings there: the run
+// tries once more, and says so when that fails too. The list keeps the strings.
+void TestForm1Behaviour::clipboardTakenByAnotherProgram_data()
+{
+    QTest::addColumn<int>("takings");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("taken once: the second try holds") << 1 << false;
+    QTest::newRow("taken twice: the warning") << 2 << true;
+}
+
+void TestForm1Behaviour::clipboardTakenByAnotherProgram()
+{
+    QFETCH(int, takings);
+    QFETCH(bool, warned);
+    ShownForm shown;
+    TForm1& form = shown.form;
+
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    int left = takings;
+    const QMetaObject::Connection taker = connect(&clipboard, &QClipboard::dataChanged, [&] {
+        if (left > 0 && clipboard.mimeData()->hasFormat(QStringLiteral("x-kde-passwordManagerHint"))) {
+            --left;
+            clipboard.setText(QStringLiteral("another program's"));
+        }
+    });
+    // The run reads pending events before its second try, which would use up a one-shot
+    // look at the box; this one looks until the run is over.
+    SeenBox box;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget())
+            CloseNextBox(box);
+    });
+    watch.start(20);
+    form.Button1->click();
+    watch.stop();
+    disconnect(taker);
+
+    QCOMPARE(left, 0);
+    const QStringList lines = ListLines(form);
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(box.shown, warned);
+    if (warned) {
+        QCOMPARE(box.title, QStringLiteral("警告"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text, QStringLiteral("乱数文字列をクリップボードにコピーできませんでした。"));
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(ClipboardText(), QStringLiteral("another program's"));
+    } else {
+        QCOMPARE(ClipboardText(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+    // Either way the strings are selected in the list, ready to copy by hand.
+    QVERIFY(form.Memo1->textCursor().hasSelection());
 }
 
 void TestForm1Behaviour::copyingFromTheListByHandIsMarkedSensitive()
@@ -594,4 +799,74 @@ void TestForm1Behaviour::strengthHintFollowsTheSettings()
     ShownForm shown;
     steps(shown.form);
     QTEST(shown.form.Button1->toolTip(), "hint");
+}
+
+// Under a dark desktop palette, set before the window opens or while it is shown, every
+// caption stays readable (3:1 against its background, greyed ones included) and so do the
+// numbers in the enabled fields (4.5:1), in both modes.
+void TestForm1Behaviour::readableUnderADarkPalette_data()
+{
+    QTest::addColumn<bool>("beforeTheWindow");
+    QTest::newRow("palette in force at start") << true;
+    QTest::newRow("palette changed while the window is shown") << false;
+}
+
+void TestForm1Behaviour::readableUnderADarkPalette()
+{
+    QFETCH(bool, beforeTheWindow);
+    const QPalette light = QApplication::palette();
+    if (beforeTheWindow)
+        QApplication::setPalette(DarkPalette());
+    auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    ShownForm shown;
+    TForm1& form = shown.form;
+    if (!beforeTheWindow) {
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();  // the change reaches the widgets as posted events
+    }
+
+    for (bool patternMode : {false, true}) {
+        QTest::mouseClick(patternMode ? form.RadioButton2 : form.RadioButton1, Qt::LeftButton);
+        for (LabelPanel* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+            const double contrast = DrawnContrast(*panel, panel->contentsRect());
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 %2").arg(panel->objectName()).arg(contrast)));
+        }
+        for (TNValEdit* field : {form.NValEdit1, form.NValEdit2}) {
+            if (!field->isEnabled())
+                continue;
+            // Inside the frame, where the number is drawn.
+            const double contrast = DrawnContrast(*field, field->rect().adjusted(3, 3, -3, -3));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 %2").arg(field->objectName()).arg(contrast)));
+        }
+    }
+}
+
+// The tooltip gives the strength of the length the field shows, by whatever route the value
+// came: typed, set by the program, pasted.
+void TestForm1Behaviour::strengthHintFollowsTheShownLength()
+{
+    ShownForm shown;
+    TForm1& form = shown.form;
+    TNValEdit& field = *form.NValEdit1;
+    const auto typed = [&](const QString& digits) {
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, digits);
+        return form.Button1->toolTip();
+    };
+    const QString nine = typed(QStringLiteral("9"));
+    const QString sixteen = typed(QStringLiteral("16"));
+    QVERIFY(nine != sixteen);
+
+    field.SetValue(8.7L);
+    QCOMPARE(form.Button1->toolTip(), nine);
+    field.SetValue(16);
+    QCOMPARE(form.Button1->toolTip(), sixteen);
+    field.SetValue(15.5L); // the text stays 16
+    QCOMPARE(form.Button1->toolTip(), sixteen);
+    field.SetValue(9.2L);
+    QCOMPARE(form.Button1->toolTip(), nine);
+    QGuiApplication::clipboard()->setText(QStringLiteral("15.6"));
+    field.WMPaste();
+    QCOMPARE(form.Button1->toolTip(), sixteen);
 }

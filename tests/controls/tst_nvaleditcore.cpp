@@ -51,6 +51,8 @@ private slots:
     void construction();
     void setValue_data();
     void setValue();
+    void shownValueIsTheNumberAsShown_data();
+    void shownValueIsTheNumberAsShown();
     void designTimeConflictsRaise_data();
     void designTimeConflictsRaise();
     void pendingPointShowsUntilDigitsAreFull();
@@ -138,6 +140,12 @@ void TestNValEditCore::setValue_data()
     QTest::newRow("length field rounds the text") << digits(2, 0) << "8.7" << "8.7" << "9" << 1 << 0 << false;
     QTest::newRow("cut counting text keeps the value") << digits(4, -1) << "3.14159" << "3.14159" << "3.142" << 4 << 3 << false;
     QTest::newRow("cut at the point drops decimals") << digits(4, -1) << "1234.7" << "1234.7" << "1,235" << 4 << 0 << false;
+    QTest::newRow("rounding carries into a new digit") << lengthField << "9.5" << "9.5" << "10" << 2 << 0 << false;
+    QTest::newRow("a tie rounds away from zero") << countField << "0.5" << "0.5" << "1" << 1 << 0 << false;
+    QTest::newRow("count field 999.5 shows four digits") << countField << "999.5" << "999.5" << "1000" << 4 << 0 << false;
+    QTest::newRow("count field 9.995 shows two digits") << countField << "9.995" << "9.995" << "10" << 2 << 0 << false;
+    QTest::newRow("floating decimals give way to fit") << digits(4, -1) << "999.96" << "999.96" << "1,000" << 4 << 0 << false;
+    QTest::newRow("floating decimals give way one at a time") << digits(3, -1) << "9.996" << "9.996" << "10.0" << 3 << 1 << false;
     QTest::newRow("negatives made positive") << noNegatives << "-5" << "5" << "5" << 1 << 0 << false;
     QTest::newRow("floating decimals") << Settings{} << "1234.5" << "1234.5" << "1,234.5" << 5 << 1 << false;
     QTest::newRow("negative grouped") << Settings{} << "-1234.5" << "-1234.5" << "-1,234.5" << 5 << 1 << true;
@@ -177,6 +185,34 @@ void TestNValEditCore::setValue()
     QCOMPARE(host.selStart, static_cast<int>(host.text.size()));
     QCOMPARE(host.selLength, 0);
     QVERIFY(f.ReparseOnSetText);
+}
+
+void TestNValEditCore::shownValueIsTheNumberAsShown_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("length 8.7 shows 9") << digits(2, 0) << "8.7" << "9";
+    QTest::newRow("count 0.5 shows 1") << digits(4, 0) << "0.5" << "1";
+    QTest::newRow("count 0.49 shows 0") << digits(4, 0) << "0.49" << "0";
+    QTest::newRow("negative tie away from zero") << digits(2, 0) << "-2.5" << "-3";
+    QTest::newRow("tiny value shows nothing") << digits(9, 2) << "0.004" << "0";
+    QTest::newRow("fixed decimals") << digits(9, 2) << "1.239" << "1.24";
+    QTest::newRow("floating decimals given way") << digits(4, -1) << "999.96" << "1000";
+    QTest::newRow("clamped") << digits(2, 0) << "150" << "99";
+}
+
+void TestNValEditCore::shownValueIsTheNumberAsShown()
+{
+    QFETCH(Settings, settings);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+
+    FakeEditHost host;
+    apply(host, settings);
+    host.core.SetValue(number(input));
+    QCOMPARE(host.core.ShownValue(), number(shown));
 }
 
 void TestNValEditCore::designTimeConflictsRaise_data()
@@ -253,11 +289,11 @@ void TestNValEditCore::minusColour()
     host.core.SetValue(-1);
     QCOMPARE(host.fontColor, clRed);
     host.core.SetValue(1);
-    QCOMPARE(host.fontColor, clBlack);
+    QCOMPARE(host.fontColor, clWindowText);
     host.core.SetValue(-0.0000000001L); // shown as a bare minus
     QCOMPARE(host.fontColor, clRed);
     QVERIFY(!host.f().ColorChanging);
-    QCOMPARE(host.f().PlainColor, clBlack);
+    QCOMPARE(host.f().PlainColor, clWindowText);
 }
 
 void TestNValEditCore::equalColoursNeverTouchTheFont()
@@ -548,6 +584,8 @@ void TestNValEditCore::anyValueKeepsTheInvariants()
         std::erase(shown, ',');
         const std::size_t digitsShown = std::count_if(shown.begin(), shown.end(), ::isdigit);
         QVERIFY2(digitsShown <= static_cast<std::size_t>(std::max(f.MaxDigits, 1)), context);
+        if (f.DigitCount > 0)
+            QVERIFY2(digitsShown == static_cast<std::size_t>(f.DigitCount), context);
         const std::size_t decimalsShown = point == std::string::npos ? 0 : shown.size() - shown.find('.') - 1;
         QVERIFY2(decimalsShown == static_cast<std::size_t>(f.DecimalCount), context);
 

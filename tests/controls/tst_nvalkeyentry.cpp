@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 using namespace voxtane;
@@ -158,6 +159,14 @@ void TestNValKeyEntry::keySequences_data()
     row("value 2.7 shown as 3 then 4", lengthField, "2.7", "4", "34", "34", 2, 0, false, false, 0);
     row("refused digit still rounds", digits(1, 0), "2.7", "4", "3", "3", 1, 0, false, false, 1);
     row("negative value rounds away from zero", lengthField, "-2.5", "1", "-31", "-31", 2, 0, false, true, 0);
+
+    // A start that the text shows rounded into one more digit: that digit counts.
+    const Settings countField = digits(4, 0);
+    row("length field shows 9.5 as 10, then 6", lengthField, "9.5", "6", "10", "10", 2, 0, false, false, 1);
+    row("count field shows 999.5 as 1,000, then 5", countField, "999.5", "5", "1,000", "1000", 4, 0, false, false, 1);
+    row("count field shows 9.995 as 10, then 1 1 2", countField, "9.995", "112", "1,011", "1011", 4, 0, false, false, 1);
+    row("floating 999.96 shows 1,000, then 5", digits(4, -1), "999.96", "5", "1,000", "1000", 4, 0, false, false, 1);
+    row("floating 999.96 has no room for a point", digits(4, -1), "999.96", ".", "1,000", "999.96", 4, 0, false, false, 1);
 
     // The point key.
     row("pending point on empty", {}, "0", ".", "0.", "0", 1, 0, true, false, 0);
@@ -412,13 +421,36 @@ void TestNValKeyEntry::entryText()
     QCOMPARE(NValKeyEntry::FixedEntryText(1234567.0L, 2, 0), std::string("1234567"));
 }
 
-// Random key sequences under random settings; after every key the entry invariants hold
-// and the text is the control's own rendering of its state.
+namespace {
+
+long double maxMagnitude(int maxDigits, int fixDecimal)
+{
+    return fixDecimal < 0 ? std::pow(10.0L, maxDigits) - 1 : std::pow(10.0L, maxDigits - fixDecimal) - std::pow(10.0L, -fixDecimal);
+}
+
+// A start whose text may show it rounded up: a run of nines and a fraction that rounds up,
+// ties, or stays just under the maximum; some go beyond it.
+std::string roundingStart(const std::function<int(int, int)>& pick, int maxDigits)
+{
+    static const char* const fractions[] = {"5", "95", "995", "9996", "49", "05", "005", "999999999", "9999999999999"};
+    std::string text = pick(0, 3) == 0 ? "-" : "";
+    text += pick(0, 4) == 0 ? "0" : std::string(static_cast<std::size_t>(pick(1, maxDigits + 1)), '9');
+    return text + "." + fractions[pick(0, std::size(fractions) - 1)];
+}
+
+} // namespace
+
+// Random key sequences under random settings, from an empty entry or from a value set by
+// the program or pasted, whose text may show it rounded; after every key the entry
+// invariants hold, the text shows at most MaxDigits digits and the magnitude stays within
+// the maximum, and the text is the control's own rendering of its state.
 void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
 {
     std::mt19937_64 random(20261216);
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const int sequences = 10000;
+    const std::function<int(int, int)> pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const int sequences = 20000;
     long long keys = 0;
 
     for (int sequence = 0; sequence < sequences; ++sequence) {
@@ -430,6 +462,20 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
         Entry e(s);
         e.host.f().PutAComma = pick(0, 1);
         QString history;
+
+        // Half the sequences start from a value that keeps digits its text does not show;
+        // a value the keys built reads back from its own text.
+        const bool typedOnly = pick(0, 1) == 0;
+        if (!typedOnly) {
+            const std::string start = roundingStart(pick, s.maxDigits);
+            if (pick(0, 1) == 0) {
+                history = QString::fromStdString("SetValue " + start + " ");
+                e.start(number(QString::fromStdString(start)));
+            } else {
+                history = QString::fromStdString("paste " + start + " ");
+                e.start(e.host.core.TextToValue(start));
+            }
+        }
 
         const int length = pick(1, 80);
         for (int k = 0; k < length; ++k, ++keys) {
@@ -451,9 +497,12 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
                                        + (s.prmtNegative ? "" : " no negatives") + " keys " + history.toLatin1()
                                        + " text " + QByteArray::fromStdString(e.host.text);
 
-            const auto readBack = StrToFloat(FormatFixed(f.Value, f.DecimalCount));
-            QVERIFY2(readBack && *readBack == f.Value, context);
+            if (typedOnly) {
+                const auto readBack = StrToFloat(FormatFixed(f.Value, f.DecimalCount));
+                QVERIFY2(readBack && *readBack == f.Value, context);
+            }
             QVERIFY2(f.DigitCount >= 0 && f.DigitCount <= f.MaxDigits, context);
+            QVERIFY2(std::fabs(f.Value) <= maxMagnitude(f.MaxDigits, f.FixDecimal) * (1 + 1e-15L), context);
             QVERIFY2(f.DecimalCount >= 0 && (f.PointEntered || f.DecimalCount == 0), context);
             if (f.FixDecimal >= 0)
                 QVERIFY2(f.DecimalCount <= f.FixDecimal, context);
@@ -464,14 +513,23 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
             const auto digitsShown = std::count_if(e.host.text.begin(), e.host.text.end(),
                                                    [](char c) { return c >= '0' && c <= '9'; });
             QVERIFY2(digitsShown <= f.MaxDigits, context);
+            // The counters describe the number as shown; a zero shows at most a 0 that
+            // counts no digit.
+            QVERIFY2(digitsShown == f.DigitCount || (f.DigitCount == 0 && digitsShown <= 1), context);
             // A minus shows exactly while one is in effect.
             QVERIFY2((e.host.text.find('-') != std::string::npos) == f.Negative, context);
 
-            // The text is what the control renders for this state.
-            FakeEditHost fresh;
-            fresh.f() = f;
-            fresh.core.StoreValue(f.Value);
-            QVERIFY2(fresh.text == e.host.text, context);
+            // The text is what the control renders for this state; a value too small to
+            // count any digit may also have been rendered as zero (SetValue does so).
+            auto rendered = [&](long double v) {
+                FakeEditHost fresh;
+                fresh.f() = f;
+                fresh.core.ShowValue(v);
+                return fresh.text;
+            };
+            QVERIFY2(rendered(f.Value) == e.host.text
+                         || (f.DigitCount == 0 && !f.PointEntered && rendered(0) == e.host.text),
+                     context);
         }
     }
     qInfo("%d random key sequences, %lld keys, invariants checked after every key", sequences, keys);

@@ -1,5 +1,6 @@
 #include "TNValEdit.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace voxtane;
@@ -15,6 +16,8 @@ private slots:
     void valueThroughTheProperty();
     void minusColourPaintsThePalette();
     void paletteChangedFromOutsideBecomesThePlainColour();
+    void paletteChangedWhileDisabledKeepsTheNormalColour();
+    void windowTextFollowsTheDesktopPalette();
     void loadingShowsNothingUntilLoaded();
 };
 
@@ -85,6 +88,57 @@ void TestTNValEdit::paletteChangedFromOutsideBecomesThePlainColour()
     QCOMPARE(edit.Fields().PlainColor, QColor(Qt::blue).rgba());
     edit.SetValue(1);
     QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::blue));
+}
+
+void TestTNValEdit::paletteChangedWhileDisabledKeepsTheNormalColour()
+{
+    QWidget form;
+    TNValEdit edit(&form);
+    edit.SetMinusColor(Qt::red);
+    edit.SetValue(1);
+    edit.setEnabled(false);
+
+    QPalette changed = edit.palette();
+    changed.setColor(QPalette::Active, QPalette::Text, Qt::blue);
+    changed.setColor(QPalette::Inactive, QPalette::Text, Qt::blue);
+    changed.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+    edit.setPalette(changed);
+
+    QCOMPARE(edit.Fields().PlainColor, QColor(Qt::blue).rgba());
+    edit.setEnabled(true);
+    edit.SetValue(2);
+    QCOMPARE(edit.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+}
+
+// The window text colour is the desktop's: a palette change, here to dark, recolours the
+// positive numbers, which a fixed black would leave unreadable.
+void TestTNValEdit::windowTextFollowsTheDesktopPalette()
+{
+    const QPalette desktop = QApplication::palette();
+    auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QWidget form;
+    TNValEdit edit(&form);
+    edit.SetMinusColor(Qt::red);
+    edit.SetValue(1);
+    QCOMPARE(edit.palette().color(QPalette::Text), desktop.color(QPalette::Text));
+
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents(); // the change reaches the widgets as posted events
+
+    QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(edit.Fields().PlainColor, clWindowText);
+    edit.SetValue(-1);
+    QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::red));
+    edit.SetValue(1);
+    QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::white));
+    // Disabled, it greys as the desktop greys text.
+    edit.setEnabled(false);
+    QCOMPARE(edit.palette().color(QPalette::Disabled, QPalette::Text), QColor(127, 127, 127));
+    QCOMPARE(edit.MinusColor(), QColor(Qt::red));
 }
 
 void TestTNValEdit::loadingShowsNothingUntilLoaded()

@@ -105,6 +105,9 @@ private slots:
 
     void textFromOutsideIsParsed_data();
     void textFromOutsideIsParsed();
+    void unchangedTextFromOutsideIsReadAgain_data();
+    void unchangedTextFromOutsideIsReadAgain();
+    void valueChangedFollowsTheValueAndTheShownNumber();
     void otherEditRoutesEndInAValue_data();
     void otherEditRoutesEndInAValue();
     void editsBeforeTheFirstShowEndInAValue();
@@ -292,6 +295,66 @@ void TestTNValEditMessages::textFromOutsideIsParsed()
     QCOMPARE(double(form.edit->Value()), value);
     QCOMPARE(form.edit->text(), shown);
     QVERIFY(caretAtEndAlone(*form.edit));
+}
+
+void TestTNValEditMessages::unchangedTextFromOutsideIsReadAgain_data()
+{
+    QTest::addColumn<int>("fixDecimal");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<EditRoute>("route");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+
+    const EditRoute writeNine = [](TNValEdit& e) { e.setText("9"); };
+    const EditRoute clear = [](TNValEdit& e) { e.clear(); };
+    const EditRoute writeEmpty = [](TNValEdit& e) { e.setText(QString()); };
+    QTest::newRow("9 written over 9 shown for 8.7") << 0 << 8.7 << writeNine << 9.0 << "9";
+    QTest::newRow("an empty field holding 0.004 cleared") << 2 << 0.004 << clear << 0.0 << "";
+    QTest::newRow("an empty text written over it") << 2 << 0.004 << writeEmpty << 0.0 << "";
+}
+
+void TestTNValEditMessages::unchangedTextFromOutsideIsReadAgain()
+{
+    QFETCH(int, fixDecimal);
+    QFETCH(double, start);
+    QFETCH(EditRoute, route);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+
+    Form form;
+    form.edit->SetFixDecimal(fixDecimal);
+    form.edit->SetValue(start);
+    QCOMPARE(double(form.edit->Value()), start);
+    form.edit->setCursorPosition(0);
+    route(*form.edit);
+    QCOMPARE(double(form.edit->Value()), value);
+    QCOMPARE(form.edit->text(), shown);
+    QVERIFY(caretAtEndAlone(*form.edit));
+}
+
+void TestTNValEditMessages::valueChangedFollowsTheValueAndTheShownNumber()
+{
+    Form form;
+    form.edit->SetMaxDigits(2);
+    form.edit->SetFixDecimal(0);
+    QSignalSpy valueChanged(form.edit, &TNValEdit::ValueChanged);
+    QSignalSpy change(form.edit, &TNValEdit::Change);
+
+    form.edit->SetValue(8.7L);
+    QCOMPARE(valueChanged.count(), 1);
+    QCOMPARE(form.edit->ShownValue(), 9.0L);
+    // A new value that leaves the text as it was.
+    form.edit->SetValue(9.2L);
+    QCOMPARE(valueChanged.count(), 2);
+    QCOMPARE(change.count(), 1);
+    // The same value again changes nothing.
+    form.edit->SetValue(9.2L);
+    QCOMPARE(valueChanged.count(), 2);
+    // A typed digit over the selection: the entry is cleared, then takes the digit.
+    form.edit->selectAll();
+    QTest::keyClick(form.edit, Qt::Key_4);
+    QCOMPARE(valueChanged.count(), 4);
+    QCOMPARE(form.edit->Value(), 4.0L);
 }
 
 void TestTNValEditMessages::otherEditRoutesEndInAValue_data()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+class QPalette;
+
+namespace voxtane {
+
+// The system colours a caption switches between. They follow the desktop's palette, so a
+// caption stays readable under any palette, a dark one included: clWindowText is the
+// palette's window text, and clBtnShadow, a greyed caption, the colour the palette greys
+// text with (its disabled window text).
+enum class SystemColor { clWindowText, clBtnShadow };
+
+QColor SystemColorValue(SystemColor color, const QPalette& palette);
+
+// A label panel of the window: draws its caption in its font colour, a system colour,
+// whether it is enabled or not, and takes the colour afresh when the palette changes.
+class LabelPanel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+    SystemColor FontColor() const { return fontColor_; }
+    void SetFontColor(SystemColor color);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyFontColor();
+
+    SystemColor fontColor_ = SystemColor::clWindowText;
+};
+
+} // namespace voxtane
