@@ -18,7 +18,8 @@ namespace {
 // Fails the test if the run draws at all: texts that are no batch must not touch the source.
 class NoDrawsSource final : public RandomSource {
 public:
-    std::uint32_t uniform(std::uint32_t) override { throw std::logic_error("drew a character"); }
+    std::span<const unsigned char> UnusedBytes() override { throw std::logic_error("drew a character"); }
+    void Use(std::size_t) override {}
     void Randomize() override {}
 };
 
