@@ -26,8 +26,15 @@ QString OutputListBuffer::ListText() const
 
 QString ClipboardText(const QString& listText)
 {
-    QString text = listText;
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // Sized once and filled in one pass: replacing each line break in place grows the
+    // text again and again, a sixth of the run command's time for the largest list.
+    QString text(listText.size() + listText.count(QLatin1Char('\n')), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar c : listText) {
+        if (c == QLatin1Char('\n'))
+            *out++ = QLatin1Char('\r');
+        *out++ = c;
+    }
     return text;
 }
 
