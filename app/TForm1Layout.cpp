@@ -160,6 +160,12 @@ void TForm1::ReadLayout()
     // Tab leaves the list, as in any dialog; a run replaces the text, so no undo is kept.
     Memo1->setTabChangesFocus(true);
     Memo1->setUndoRedoEnabled(false);
+    // Code page 932 text needs no OpenType shaping, and the list's face draws the same
+    // pixels without it; laying out the thousand lines a run scrolls back then costs
+    // half as much.
+    QFont listFont = Memo1->font();
+    listFont.setStyleStrategy(QFont::PreferNoShaping);
+    Memo1->setFont(listFont);
 
     GroupBox1 = Create<QGroupBox>(this, "GroupBox1", 8, 25, 342, 60);
     GroupBox1->setTitle(QStringLiteral("オプション指定"));
