@@ -162,7 +162,7 @@ void TForm1::ReadLayout()
     Memo1->setUndoRedoEnabled(false);
     // Code page 932 text needs no OpenType shaping, and the list's face draws the same
     // pixels without it; laying out the thousand lines a run scrolls back then costs
-    // half as much.
+    // some 40% less.
     QFont listFont = Memo1->font();
     listFont.setStyleStrategy(QFont::PreferNoShaping);
     Memo1->setFont(listFont);
