@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -42,11 +43,19 @@ void ScrollUpDisplayLines(QPlainTextEdit& list, int lines)
         return;
     const DisplayLine from{top.blockNumber(), bar.value() - top.firstLineNumber()};
 
-    const DisplayLine target = MoveUpDisplayLines(from, lines, [&](int blockNumber) {
-        const QTextBlock block = document.findBlockByNumber(blockNumber);
-        layout.blockBoundingRect(block);  // lays the block out, which sets its line count
-        return block.isVisible() ? block.layout()->lineCount() : 0;
-    });
+    DisplayLine target;
+    {
+        // Every block laid out announces a new document size, and the list resizes its
+        // scroll bar each time: a quarter of the walk for a thousand wrapped lines. Once,
+        // at the end, does the same.
+        const QSignalBlocker quiet(layout);
+        target = MoveUpDisplayLines(from, lines, [&](int blockNumber) {
+            const QTextBlock block = document.findBlockByNumber(blockNumber);
+            layout.blockBoundingRect(block);  // lays the block out, which sets its line count
+            return block.isVisible() ? block.layout()->lineCount() : 0;
+        });
+    }
+    emit layout.documentSizeChanged(layout.documentSize());
 
     const QTextBlock targetBlock = document.findBlockByNumber(target.block);
     bar.setValue(targetBlock.firstLineNumber() + target.line);

@@ -26,8 +26,18 @@ QString OutputListBuffer::ListText() const
 
 QString ClipboardText(const QString& listText)
 {
-    QString text = listText;
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // Sized once and filled a line at a time: replacing each line break in place grows
+    // the text again and again, a sixth of the run command's time for the largest list.
+    QString text(listText.size() + listText.count(QLatin1Char('\n')), Qt::Uninitialized);
+    QChar* out = text.data();
+    const QChar* const in = listText.constData();
+    qsizetype from = 0;
+    for (qsizetype end; (end = listText.indexOf(QLatin1Char('\n'), from)) >= 0; from = end + 1) {
+        out = std::copy(in + from, in + end, out);
+        *out++ = QLatin1Char('\r');
+        *out++ = QLatin1Char('\n');
+    }
+    std::copy(in + from, in + listText.size(), out);
     return text;
 }
 

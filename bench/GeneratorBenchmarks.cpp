@@ -1,10 +1,12 @@
-// GenerateBatch with the program's CSPRNG source, against the cost of its draws alone.
+// GenerateBatch with the program's CSPRNG source, against the cost of the random bytes it
+// uses alone.
 #include "CharPoolBuilders.h"
 #include "SodiumRandomSource.h"
 #include "StringGenerator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -24,20 +26,22 @@ public:
     std::string text;
 };
 
-// Counts the draws another source serves.
+// Counts the bytes another source hands out for use.
 class CountingRandomSource final : public RandomSource {
 public:
     explicit CountingRandomSource(RandomSource& inner) : inner_(inner) {}
 
-    std::uint32_t uniform(std::uint32_t n) override
+    std::span<const unsigned char> UnusedBytes() override { return inner_.UnusedBytes(); }
+
+    void Use(std::size_t count) override
     {
-        ++draws;
-        return inner_.uniform(n);
+        used += count;
+        inner_.Use(count);
     }
 
     void Randomize() override { inner_.Randomize(); }
 
-    std::int64_t draws = 0;
+    std::int64_t used = 0;
 
 private:
     RandomSource& inner_;
@@ -86,24 +90,25 @@ void BM_LargestBatch(benchmark::State& state)
     state.counters["chars"] = 99.0 * 9999;
 }
 
-// As many draws as one largest batch consumes, from the same kind of source, through the
-// same interface.
-void BM_LargestBatchDrawsAlone(benchmark::State& state)
+// The random bytes one largest batch uses, made by the same kind of source in the same
+// blocks and wiped as they are used: the least a batch can cost.
+void BM_LargestBatchBytesAlone(benchmark::State& state)
 {
     SodiumRandomSource source;
     CountingRandomSource counter(source);
     TextSink sink;
     GenerateBatch(LargestBatch(), sink, counter);
-    const std::int64_t draws = counter.draws;
+    const std::int64_t bytes = counter.used;
 
-    // Hidden from the optimiser, so the calls stay virtual as in GenerateBatch.
-    RandomSource* random = &source;
-    benchmark::DoNotOptimize(random);
     for (auto _ : state) {
-        for (std::int64_t i = 0; i < draws; ++i)
-            benchmark::DoNotOptimize(random->uniform(LengthPoolSlots));
+        for (std::int64_t left = bytes; left > 0;) {
+            const auto take = std::min<std::int64_t>(left, std::int64_t(source.UnusedBytes().size()));
+            benchmark::DoNotOptimize(source.UnusedBytes().data());
+            source.Use(std::size_t(take));
+            left -= take;
+        }
     }
-    state.counters["draws"] = double(draws);
+    state.counters["bytes"] = double(bytes);
 }
 
 void BM_UsualPatternLargestCount(benchmark::State& state)
@@ -127,7 +132,7 @@ void BM_GiveUp(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LargestBatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LargestBatchDrawsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestBatchBytesAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UsualPatternLargestCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiveUp)->Unit(benchmark::kMillisecond);
 

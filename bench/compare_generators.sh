@@ -1,11 +1,12 @@
 #!/bin/sh
 # compare_generators.sh: times voxtane-gen against pwgen and apg on 9999 strings of
-# 99 characters, and shows that its peak memory does not grow with the count.
+# 99 characters and against openssl's CSPRNG on 100 MB, and shows that its peak memory
+# does not grow with the count.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-scripts/deps.sh hyperfine pwgen apg time
+scripts/deps.sh hyperfine pwgen apg time openssl
 scripts/build.sh build
 vox=build/cli/voxtane-gen
 
@@ -50,6 +51,23 @@ awk -F, -v scale=$apg_scale -v apg="$apg_cmd" '
         printf "%-38s %8.4f s  %7.1f times voxtane-gen, once scaled x%d to 9999 strings\n", apg, mean["apg"], mean["apg"] * scale / v, scale
         printf "voxtane-gen at least 10 times faster than pwgen -s: %s\n", (mean["pwgen"] >= 10 * v) ? "yes" : "no"
     }' "$tmp/times.csv"
+
+# The speed its kind of random source allows: a million strings of 99 characters and
+# their line ends, 100 MB, against as many bytes of openssl's CSPRNG (AES-CTR), in the
+# same run.
+check 1000000 "$vox" -l 99 -n 1000000
+hyperfine -N --warmup 2 --output=null --export-csv "$tmp/source.csv" \
+    -n voxtane-gen "$vox -l 99 -n 1000000" \
+    -n "openssl rand" "openssl rand -out /dev/null 100000000"
+echo
+awk -F, '
+    NR > 1 { mean[$1] = $2 }
+    END {
+        v = mean["voxtane-gen"]; o = mean["openssl rand"]
+        printf "%-38s %8.4f s\n", "voxtane-gen -l 99 -n 1000000", v
+        printf "%-38s %8.4f s  voxtane-gen takes %.2f times as long\n", "openssl rand 100000000", o, v / o
+        printf "voxtane-gen within 1.5 times openssl rand: %s\n", (v <= 1.5 * o) ? "yes" : "no"
+    }' "$tmp/source.csv"
 
 # The strings are streamed, so ten thousand times the count should need no more memory.
 rss() { /usr/bin/time -f %M -o "$tmp/rss" "$vox" -n "$1" >/dev/null && cat "$tmp/rss"; }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace voxtane {
 
-// Uniform integers for the generator. Handed in by the caller, so that tests can script
-// or seed the sequence.
+// Random bytes for the generator. Handed in by the caller, so that tests can script or
+// seed the sequence. The generator reads the bytes in place and says how many it used,
+// so a source serves large blocks without copying and never hands out a byte twice.
 class RandomSource {
 public:
     // Every draw is one byte-sized pick: slot counts never exceed this.
@@ -13,11 +16,30 @@ public:
 
     virtual ~RandomSource() = default;
 
-    // Returns r with 0 <= r < n, each value equally likely; 1 <= n <= MaxRange.
-    virtual std::uint32_t uniform(std::uint32_t n) = 0;
+    // The bytes not used yet, at least one, each uniform over 0..255 and independent of
+    // every other. The view holds until the next call on the source.
+    virtual std::span<const unsigned char> UnusedBytes() = 0;
+
+    // Marks the first `count` bytes of UnusedBytes() as used; count <= its size.
+    virtual void Use(std::size_t count) = 0;
 
     // Freshens the source's state. It never ties the output to the clock.
     virtual void Randomize() = 0;
+
+    // Returns r with 0 <= r < n, each value equally likely; 1 <= n <= MaxRange. Takes one
+    // byte per try, as the generator's draws do.
+    std::uint32_t uniform(std::uint32_t n);
+
+    // One random byte's answer to a draw over 0..n-1, or n when the byte is rejected;
+    // threshold is 256 mod n. The answer is the 256-wide band that byte * n falls in. A
+    // band holds 256 / n byte values or one more; rejecting the products whose low byte
+    // is below 256 mod n leaves 256 / n in every band, so all answers are equally likely.
+    static constexpr std::uint32_t FromByte(unsigned char byte, std::uint32_t n,
+                                            std::uint32_t threshold)
+    {
+        const std::uint32_t product = byte * n;
+        return (product & 0xFF) >= threshold ? product >> 8 : n;
+    }
 };
 
 } // namespace voxtane

@@ -2,24 +2,37 @@
 
 #include <sodium.h>
 
+#include <pthread.h>
+
+#include <atomic>
+#include <cassert>
 #include <stdexcept>
 
 namespace voxtane {
 
 namespace {
 
+// Forks this process has made, as its children count them: a child's first act is to
+// raise it, so a source can tell that its buffered bytes are also its parent's.
+std::atomic<std::uint64_t> forks{0};
+
+void CountFork()
+{
+    forks.fetch_add(1, std::memory_order_relaxed);
+}
+
 // Selects libsodium's internal generator before the first initialisation. The default
 // backend asks the kernel for every 256 bytes, some 5,400 system calls for the largest
-// batch, and its draws alone then take longer than a batch may. The internal one is
-// ChaCha20 keyed from the kernel's getrandom, re-keyed from its own output after every
-// call, so earlier output cannot be recovered from its state; it stops a forked child
-// that would repeat the parent's stream. The choice holds for the whole process, which
-// is why it precedes sodium_init(); nothing else in the program uses libsodium.
+// batch. The internal one is ChaCha20 keyed from the kernel's getrandom, re-keyed from
+// its own output after every call, so earlier output cannot be recovered from its state;
+// in a forked child it refuses to run (it aborts) until it is stirred. The choice holds
+// for the whole process, which is why it precedes sodium_init(); nothing else in the
+// program uses libsodium.
 void InitialiseSodiumOnce()
 {
     static const bool initialised = [] {
         randombytes_set_implementation(&randombytes_internal_implementation);
-        return sodium_init() >= 0;
+        return sodium_init() >= 0 && pthread_atfork(nullptr, nullptr, CountFork) == 0;
     }();
     if (!initialised)
         throw std::runtime_error("libsodium could not be initialised");
@@ -37,21 +50,18 @@ SodiumRandomSource::~SodiumRandomSource()
     sodium_memzero(buffer_.data(), buffer_.size());
 }
 
-std::uint32_t SodiumRandomSource::uniform(std::uint32_t n)
+std::span<const unsigned char> SodiumRandomSource::UnusedBytes()
 {
-    if (n != range_) {
-        if (n < 1 || n > MaxRange)
-            throw std::out_of_range("uniform: range must be 1..256");
-        range_ = n;
-        threshold_ = MaxRange % n;
-    }
-    for (;;) {
-        if (next_ == buffer_.size())
-            Refill();
-        const std::uint32_t result = FromByte(buffer_[next_++], n, threshold_);
-        if (result != n)
-            return result;
-    }
+    if (next_ == buffer_.size() || forkCount_ != forks.load(std::memory_order_relaxed))
+        Refill();
+    return std::span(buffer_).subspan(next_);
+}
+
+void SodiumRandomSource::Use(std::size_t count)
+{
+    assert(count <= buffer_.size() - next_);
+    sodium_memzero(buffer_.data() + next_, count);
+    next_ += count;
 }
 
 void SodiumRandomSource::Randomize()
@@ -62,6 +72,14 @@ void SodiumRandomSource::Randomize()
 
 void SodiumRandomSource::Refill()
 {
+    const std::uint64_t seen = forks.load(std::memory_order_relaxed);
+    if (forkCount_ != seen) {
+        // A forked child: the bytes left over are its parent's too, and the CSPRNG's
+        // state is a copy of the parent's. Both are replaced from the kernel.
+        sodium_memzero(buffer_.data(), buffer_.size());
+        randombytes_stir();
+        forkCount_ = seen;
+    }
     randombytes_buf(buffer_.data(), buffer_.size());
     next_ = 0;
 }

@@ -2,20 +2,16 @@
 
 #include "BatchOutcome.h"
 #include "CharPool.h"
+#include "CharacterDraw.h"
 #include "ExclusionTable.h"
 #include "GenerationSettings.h"
 #include "LineSink.h"
 #include "RandomSource.h"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace voxtane {
-
-// Redraws allowed for one character position after its first draw, so a position tests
-// at most RetryLimit + 1 candidates before it gives up.
-inline constexpr int RetryLimit = 100000;
 
 // Shown by the window when a batch gives up (UTF-8): under the chosen conditions there
 // may be no random string that can be made, so processing stops.
@@ -24,22 +20,10 @@ inline constexpr std::string_view GiveUpWarning =
 
 // Draws one character by rejection: each candidate is the slot that one uniform draw over
 // the whole pool picks; an excluded or blank candidate is drawn again. Returns nothing
-// when RetryLimit redraws were all rejected too.
-// Defined here so that the batch loops inline it: it runs for every character.
-inline std::optional<char> DrawCharacter(const CharPool& pool, const ExclusionTable& exclusions,
-                                         RandomSource& random)
-{
-    const auto slotCount = static_cast<std::uint32_t>(pool.SlotCount());
-    // The first draw, then up to RetryLimit redraws.
-    for (int draw = 0; draw <= RetryLimit; ++draw) {
-        const char candidate = pool.Slot(random.uniform(slotCount));
-        // One branch for both tests: whether a candidate is taken is a coin toss that
-        // the processor cannot predict, and each wrong guess costs more than the tests.
-        if (!(exclusions.Excludes(candidate) | (candidate == BlankSlot)))
-            return candidate;
-    }
-    return std::nullopt;
-}
+// when RetryLimit redraws were all rejected too. A batch draws through one table for all
+// its characters instead.
+std::optional<char> DrawCharacter(const CharPool& pool, const ExclusionTable& exclusions,
+                                  RandomSource& random);
 
 // Makes settings.Count lines and hands each finished line to the sink, in order. On a
 // give-up the line being built is dropped and no further line is started; lines already

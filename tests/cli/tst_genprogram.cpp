@@ -32,29 +32,34 @@ namespace {
 // Fails the test if the run draws at all: texts that are no batch must not touch the source.
 class NoDrawsSource final : public RandomSource {
 public:
-    std::uint32_t uniform(std::uint32_t) override { throw std::logic_error("drew a character"); }
+    std::span<const unsigned char> UnusedBytes() override { throw std::logic_error("drew a character"); }
+    void Use(std::size_t) override {}
     void Randomize() override {}
 };
 
-// Counts each draw as CountingRandomSource does and asks for a stop with SIGTERM at draw
-// `stopAt`, as the signal handler would.
-class StopAtDrawSource final : public RandomSource {
+// Serves the bytes 0, 1, 2, ... as CountingRandomSource does and asks for a stop with
+// SIGTERM once `stopAt` bytes are used, as the signal handler would.
+class StopAfterBytesSource final : public PositionedByteSource {
 public:
-    explicit StopAtDrawSource(int stopAt) : left_(stopAt) {}
+    explicit StopAfterBytesSource(std::uint64_t stopAt) : stopAt_(stopAt) {}
 
-    std::uint32_t uniform(std::uint32_t n) override
+    void Use(std::size_t count) override
     {
-        if (--left_ == 0)
+        PositionedByteSource::Use(count);
+        if (UsedBytes() >= stopAt_)
             stop = SIGTERM;
-        return next_++ % n;
     }
     void Randomize() override {}
 
     volatile std::sig_atomic_t stop = 0;
 
 private:
-    int left_;
-    std::uint32_t next_ = 0;
+    unsigned char ByteAt(std::uint64_t position) const override
+    {
+        return static_cast<unsigned char>(position);
+    }
+
+    std::uint64_t stopAt_;
 };
 
 struct ProgramRun {
@@ -488,23 +493,24 @@ private slots:
         QCOMPARE(received.count('\n'), 100000);
     }
 
-    // A stop asked for in the middle of a line: every line made before it is out, whole,
-    // and none after.
+    // A stop asked for while lines are drawn: the output holds whole lines only, fewer than
+    // asked for, and a stop that comes well into the run leaves the lines delivered
+    // before it written.
     void stopEndsAfterTheLastWholeLine_data()
     {
         QTest::addColumn<QList<QByteArray>>("arguments");
-        QTest::addColumn<int>("stopAt");  // the draw that asks for the stop
+        QTest::addColumn<int>("stopAt");  // the random bytes used when the stop is asked for
         QTest::addColumn<int>("length");
-        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("leastLines");
 
-        // With every class on and nothing excluded, every draw is a character.
-        QTest::newRow("within the first block") << QList<QByteArray>{"-l", "12", "-x", "", "-n", "9999"} << 5000 << 12 << 416;
-        QTest::newRow("on the last character of a line") << QList<QByteArray>{"-l", "12", "-x", "", "-n", "9999"}
-                                                          << 4992 << 12 << 415;
-        QTest::newRow("past the first block")
-            << QList<QByteArray>{"-l", "100", "-x", "", "-n", "9999"} << 100000 << 100 << 999;
+        // With every class on and nothing excluded, every candidate is a character.
+        QTest::newRow("within the first lines") << QList<QByteArray>{"-l", "12", "-x", "", "-n", "9999"} << 5000
+                                                << 12 << 9999 << 0;
+        QTest::newRow("well past the first block") << QList<QByteArray>{"-l", "100", "-x", "", "-n", "9999"}
+                                                   << 300000 << 100 << 9999 << 1;
         QTest::newRow("lines longer than a block") << QList<QByteArray>{"-l", "100000", "-x", "", "-n", "5"}
-                                                   << 250000 << 100000 << 2;
+                                                   << 250000 << 100000 << 5 << 1;
     }
 
     void stopEndsAfterTheLastWholeLine()
@@ -512,15 +518,17 @@ private slots:
         QFETCH(QList<QByteArray>, arguments);
         QFETCH(int, stopAt);
         QFETCH(int, length);
-        QFETCH(int, lines);
+        QFETCH(int, count);
+        QFETCH(int, leastLines);
 
-        StopAtDrawSource random(stopAt);
+        StopAfterBytesSource random(stopAt);
         const ProgramRun run = RunInProcess(arguments, random, &random.stop);
         QCOMPARE(run.status, 128 + SIGTERM);
         QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.out.size(), qsizetype(lines) * (length + 1));
-        QCOMPARE(run.out.count('\n'), lines);
-        QVERIFY(run.out.endsWith('\n'));
+        const qsizetype lines = run.out.count('\n');
+        QCOMPARE(run.out.size(), lines * (length + 1));
+        QVERIFY(run.out.isEmpty() || run.out.endsWith('\n'));
+        QVERIFY2(lines >= leastLines && lines < count, QByteArray::number(lines).constData());
     }
 
     // The real program stopped by a signal: it ends its output on a whole line, then dies

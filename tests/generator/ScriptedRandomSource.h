@@ -1,42 +1,62 @@
 #pragma once
 
 #include "RandomSource.h"
+#include "TestRandomSources.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Returns a fixed sequence and records every range asked for, so a test can prove the
-// order and number of draws. Running past the end, or a value outside the range asked
-// for, throws: the test then fails loudly instead of reading made-up values.
+// Serves a fixed sequence of bytes, at most `window` at a time, and counts those used, so
+// a test can prove the order and number of draws. Asking for bytes past the end throws:
+// the test then fails loudly instead of reading made-up values.
 class ScriptedRandomSource final : public voxtane::RandomSource {
 public:
-    explicit ScriptedRandomSource(std::vector<std::uint32_t> values) : values_(std::move(values)) {}
-
-    std::uint32_t uniform(std::uint32_t n) override
+    explicit ScriptedRandomSource(std::vector<unsigned char> bytes, std::size_t window = SIZE_MAX)
+        : bytes_(std::move(bytes)), window_(window)
     {
-        if (ranges_.size() == values_.size())
+    }
+
+    std::span<const unsigned char> UnusedBytes() override
+    {
+        if (used_ == bytes_.size())
             throw std::logic_error("scripted source exhausted after "
-                                   + std::to_string(values_.size()) + " draws");
-        const std::uint32_t value = values_[ranges_.size()];
-        ranges_.push_back(n);
-        if (value >= n)
-            throw std::logic_error("scripted value " + std::to_string(value)
-                                   + " outside 0.." + std::to_string(n - 1));
-        return value;
+                                   + std::to_string(bytes_.size()) + " bytes");
+        const std::span<const unsigned char> rest = std::span(bytes_).subspan(used_);
+        return rest.first(std::min(rest.size(), window_));
+    }
+
+    void Use(std::size_t count) override
+    {
+        if (count > bytes_.size() - used_)
+            throw std::logic_error("used more bytes than it was given");
+        used_ += count;
     }
 
     void Randomize() override { ++randomizeCalls_; }
 
-    std::size_t DrawCount() const { return ranges_.size(); }
-    const std::vector<std::uint32_t>& Ranges() const { return ranges_; }  // n of each draw
+    std::size_t UsedCount() const { return used_; }
     int RandomizeCalls() const { return randomizeCalls_; }
 
 private:
-    std::vector<std::uint32_t> values_;
-    std::vector<std::uint32_t> ranges_;
+    std::vector<unsigned char> bytes_;
+    std::size_t window_;
+    std::size_t used_ = 0;
     int randomizeCalls_ = 0;
 };
+
+// The bytes that draw the picked slots, in order, from a pool of `range` slots.
+inline std::vector<unsigned char> SlotBytes(std::uint32_t range, const QList<quint32>& picks)
+{
+    std::vector<unsigned char> bytes;
+    for (quint32 slot : picks)
+        bytes.push_back(SlotByte(range, slot));
+    return bytes;
+}

@@ -139,10 +139,10 @@ private slots:
         QFETCH(QList<quint32>, script);
         QFETCH(int, count);
 
-        ScriptedRandomSource random({script.begin(), script.end()});
+        ScriptedRandomSource random(SlotBytes(123, script));
         CollectingLineSink sink;
         QTEST(GenerateEachClassBatch(Run(Digits | UpperCase, "", 2, count), sink, random), "outcome");
-        QCOMPARE(random.DrawCount(), std::size_t(script.size()));
+        QCOMPARE(random.UsedCount(), std::size_t(script.size()));
         QList<QByteArray> lines;
         for (const std::string& line : sink.lines)
             lines.append(QByteArray::fromStdString(line));

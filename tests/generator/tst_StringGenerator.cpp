@@ -17,10 +17,9 @@ namespace {
 // Candidates one position tests before it gives up: the first draw and every redraw.
 constexpr int CandidatesPerPosition = RetryLimit + 1;
 
-std::vector<std::uint32_t> ToVector(const QList<quint32>& values)
-{
-    return {values.begin(), values.end()};
-}
+// In a script, a byte that picks no slot of the length-mode pool: FromByte answers n for it.
+constexpr quint32 NoSlot = LengthPoolSlots;
+constexpr quint32 NoPatternSlot = PatternPoolSlots;
 
 QList<QByteArray> ToList(const std::vector<std::string>& lines)
 {
@@ -28,12 +27,6 @@ QList<QByteArray> ToList(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         list.append(QByteArray::fromStdString(line));
     return list;
-}
-
-bool AllRangesAre(const ScriptedRandomSource& random, std::uint32_t n)
-{
-    const auto& ranges = random.Ranges();
-    return std::all_of(ranges.begin(), ranges.end(), [n](std::uint32_t r) { return r == n; });
 }
 
 } // namespace
@@ -79,8 +72,8 @@ private slots:
         }
     }
 
-    // The script holds exactly the draws the position must make: running past it throws,
-    // and stopping short leaves draws unused.
+    // The script holds exactly the bytes the position must use, named by the slots they
+    // draw: running past it throws, and stopping short leaves bytes unused.
     void drawCharacter_data()
     {
         QTest::addColumn<int>("options");
@@ -100,6 +93,8 @@ private slots:
             << int(UpperCase) << QByteArray(" ") << QList<quint32>{0, 10} << QByteArray("A");
         QTest::newRow("two-byte character ending in 0x41 leaves A drawable")
             << int(UpperCase) << QByteArray("\x83\x41") << QList<quint32>{10} << QByteArray("A");
+        QTest::newRow("a byte that picks no slot is passed over")
+            << int(UpperCase) << QByteArray() << QList<quint32>{NoSlot, 0, NoSlot, 10} << QByteArray("A");
 
         const QList<quint32> rejected(CandidatesPerPosition, 0);
         QTest::newRow("gives up after 100001 rejected candidates")
@@ -107,6 +102,12 @@ private slots:
         QTest::newRow("takes an acceptable 100001st candidate")
             << int(UpperCase) << QByteArray()
             << QList<quint32>(CandidatesPerPosition - 1, 0) + QList<quint32>{10} << QByteArray("A");
+        // Were they counted, the position would give up a thousand candidates early.
+        QList<quint32> withSkipped = QList<quint32>(1000, NoSlot) + QList<quint32>(CandidatesPerPosition - 1, 0);
+        QTest::newRow("bytes that pick no slot do not count towards the limit")
+            << int(UpperCase) << QByteArray() << withSkipped + QList<quint32>{10} << QByteArray("A");
+        QTest::newRow("bytes that pick no slot before the last rejected candidate")
+            << int(UpperCase) << QByteArray() << withSkipped + QList<quint32>{NoSlot, 0} << QByteArray();
     }
 
     void drawCharacter()
@@ -116,14 +117,13 @@ private slots:
         QFETCH(QList<quint32>, script);
         QFETCH(QByteArray, drawn);
 
-        ScriptedRandomSource random(ToVector(script));
+        ScriptedRandomSource random(SlotBytes(LengthPoolSlots, script));
         const std::optional<char> character = DrawCharacter(
             BuildLengthPool(LengthSettings(options)), ExclusionTable(excludedChars.toStdString()),
             random);
 
         QCOMPARE(character ? QByteArray(1, *character) : QByteArray(), drawn);
-        QCOMPARE(random.DrawCount(), std::size_t(script.size()));
-        QVERIFY(AllRangesAre(random, 123));
+        QCOMPARE(random.UsedCount(), std::size_t(script.size()));
     }
 
     void lengthModeDrawsInLineOrder()
@@ -132,15 +132,14 @@ private slots:
         settings.ExcludedChars = SymbolBytes.toStdString();
         settings.Length = 3;
         settings.Count = 2;
-        // Line 1: "0", the excluded "-" drawn again, "A", "a"; line 2: the last, the first
-        // extra copy of the digits, then "5".
-        ScriptedRandomSource random({0, 62, 10, 36, 122, 93, 5});
+        // Line 1: "0", the excluded "-" drawn again, "A", a byte that picks no slot, "a";
+        // line 2: the last, the first extra copy of the digits, then "5".
+        ScriptedRandomSource random(SlotBytes(LengthPoolSlots, {0, 62, 10, NoSlot, 36, 122, 93, 5}));
         CollectingLineSink sink;
 
         QCOMPARE(GenerateBatch(settings, sink, random), BatchOutcome::boCompleted);
         QCOMPARE(ToList(sink.lines), (QList<QByteArray>{"0Aa", "905"}));
-        QCOMPARE(random.DrawCount(), std::size_t(7));
-        QVERIFY(AllRangesAre(random, 123));
+        QCOMPARE(random.UsedCount(), std::size_t(8));
         QCOMPARE(random.RandomizeCalls(), 0);
     }
 
@@ -159,6 +158,9 @@ private slots:
         QTest::newRow("lines and placeholders are drawn in order")
             << QByteArray("x0") << QByteArray() << 2 << QList<quint32>{36, 0, 61, 9}
             << QList<QByteArray>{"a0", "z9"};
+        QTest::newRow("a run of one placeholder passes over a byte that picks no slot")
+            << QByteArray("XXX") << QByteArray() << 1
+            << QList<quint32>{10, NoPatternSlot, 11, 12} << QList<QByteArray>{"ABC"};
         QTest::newRow("blank slot of a placeholder is drawn again")
             << QByteArray("H") << QByteArray() << 1 << QList<quint32>{40, 12}
             << QList<QByteArray>{"C"};
@@ -206,13 +208,12 @@ private slots:
         settings.ExcludedChars = excludedChars.toStdString();
         settings.Length = 1;
         settings.Count = count;
-        ScriptedRandomSource random(ToVector(script));
+        ScriptedRandomSource random(SlotBytes(PatternPoolSlots, script));
         CollectingLineSink sink;
 
         QCOMPARE(GenerateBatch(settings, sink, random), BatchOutcome::boCompleted);
         QCOMPARE(ToList(sink.lines), lines);
-        QCOMPARE(random.DrawCount(), std::size_t(script.size()));
-        QVERIFY(AllRangesAre(random, 62));
+        QCOMPARE(random.UsedCount(), std::size_t(script.size()));
     }
 
     // The script ends with exactly the candidates the failing position tests.
@@ -239,6 +240,11 @@ private slots:
         QTest::newRow("pattern mode, line 2 fails after a literal")
             << GenerationMode::gmPattern << int(NoOptions) << QByteArray("0-X") << QByteArray()
             << 1 << QList<quint32>{1, 10, 2} << 0u << QList<QByteArray>{"1-A"};
+        // Length mode draws many lines at a time, 661 lines of 99 in the first go.
+        const QByteArray zeros(99, '0');
+        QTest::newRow("length mode, line 700 fails on its first character")
+            << GenerationMode::gmLength << int(Digits) << QByteArray() << QByteArray() << 99
+            << QList<quint32>(699 * 99, 0) << 50u << QList<QByteArray>(699, zeros);
     }
 
     void giveUpKeepsFinishedLinesOnly()
@@ -257,14 +263,15 @@ private slots:
         settings.Pattern = pattern.toStdString();
         settings.ExcludedChars = excludedChars.toStdString();
         settings.Length = length;
-        settings.Count = 5;
+        settings.Count = 1000;
         const QList<quint32> script = drawsBefore + QList<quint32>(CandidatesPerPosition, rejectedSlot);
-        ScriptedRandomSource random(ToVector(script));
+        const std::uint32_t range = mode == GenerationMode::gmLength ? LengthPoolSlots : PatternPoolSlots;
+        ScriptedRandomSource random(SlotBytes(range, script));
         CollectingLineSink sink;
 
         QCOMPARE(GenerateBatch(settings, sink, random), BatchOutcome::boGaveUp);
         QCOMPARE(ToList(sink.lines), lines);
-        QCOMPARE(random.DrawCount(), std::size_t(script.size()));
+        QCOMPARE(random.UsedCount(), std::size_t(script.size()));
     }
 };
 

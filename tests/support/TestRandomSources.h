@@ -2,35 +2,79 @@
 
 #include "RandomSource.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 
-// Draws 0, 1, 2, ... modulo the range: every run of the window is reproducible, and no
-// character position ever runs out of candidates while one is left.
-class CountingRandomSource final : public voxtane::RandomSource {
+// The smallest byte that draws `slot` from a pool of `range` slots, so that tests can
+// name the slots a source picks rather than raw bytes.
+inline unsigned char SlotByte(std::uint32_t range, std::uint32_t slot)
+{
+    const std::uint32_t threshold = voxtane::RandomSource::MaxRange % range;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        if (voxtane::RandomSource::FromByte(static_cast<unsigned char>(byte), range, threshold) == slot)
+            return static_cast<unsigned char>(byte);
+    }
+    throw std::logic_error("no byte draws that slot");
+}
+
+// Serves the bytes that ByteAt gives for the positions 0, 1, 2, ... of an endless stream.
+class PositionedByteSource : public voxtane::RandomSource {
 public:
-    std::uint32_t uniform(std::uint32_t n) override { return next_++ % n; }
+    std::span<const unsigned char> UnusedBytes() override
+    {
+        for (std::size_t i = 0; i < window_.size(); ++i)
+            window_[i] = ByteAt(used_ + i);
+        return window_;
+    }
+
+    void Use(std::size_t count) override { used_ += count; }
+
+    std::uint64_t UsedBytes() const { return used_; }
+
+protected:
+    virtual unsigned char ByteAt(std::uint64_t position) const = 0;
+
+private:
+    std::array<unsigned char, 256> window_{};
+    std::uint64_t used_ = 0;
+};
+
+// Serves the bytes 0, 1, 2, ..., 255, 0, 1, ...: every run of the window is reproducible,
+// and no character position ever runs out of candidates while one is left.
+class CountingRandomSource final : public PositionedByteSource {
+public:
     void Randomize() override { ++randomizeCalls; }
 
     int randomizeCalls = 0;
 
 private:
-    std::uint32_t next_ = 0;
+    unsigned char ByteAt(std::uint64_t position) const override
+    {
+        return static_cast<unsigned char>(position);
+    }
 };
 
-// Gives `goodDraws` draws of `good`, then `bad` for ever: with a bad slot that the run
-// excludes, the run gives up on the character after the good draws.
-class GiveUpAfterSource final : public voxtane::RandomSource {
+// Gives `goodDraws` draws of slot `good` of the 123-slot length-mode pool, then slot `bad`
+// for ever: with a bad slot that the run excludes, the run gives up on the character
+// after the good draws.
+class GiveUpAfterSource final : public PositionedByteSource {
 public:
     GiveUpAfterSource(int goodDraws, std::uint32_t good, std::uint32_t bad)
-        : left_(goodDraws), good_(good), bad_(bad)
+        : goodDraws_(goodDraws), good_(SlotByte(123, good)), bad_(SlotByte(123, bad))
     {
     }
 
-    std::uint32_t uniform(std::uint32_t) override { return left_-- > 0 ? good_ : bad_; }
     void Randomize() override {}
 
 private:
-    int left_;
-    std::uint32_t good_;
-    std::uint32_t bad_;
+    unsigned char ByteAt(std::uint64_t position) const override
+    {
+        return position < goodDraws_ ? good_ : bad_;
+    }
+
+    std::uint64_t goodDraws_;
+    unsigned char good_;
+    unsigned char bad_;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DrawTable.h"
+#include "RandomSource.h"
+
+#include <cstddef>
+#include <span>
+
+namespace voxtane {
+
+// Redraws allowed for one character position after its first draw, so a position tests
+// at most RetryLimit + 1 candidates before it gives up.
+inline constexpr int RetryLimit = 100000;
+
+// How far one pass over a stretch of random bytes got.
+struct DrawProgress {
+    std::size_t bytesUsed = 0;
+    std::size_t charactersDrawn = 0;
+    bool gaveUp = false;  // a position tested its last candidate in vain
+};
+
+// Turns bytes into characters through the table, in order, until the bytes run out, the
+// output is full, or a position gives up. `rejections` counts the rejected candidates of
+// the position being drawn, carried from one pass to the next; an accepted character sets
+// it back to 0. Positions after the drawn ones may hold scratch bytes.
+// Picks the wide form when the processor has it; both give the same result.
+DrawProgress DrawFromBytes(const DrawTable& table, std::span<const unsigned char> bytes,
+                           std::span<char> out, int& rejections);
+
+// One byte at a time, on any processor.
+DrawProgress DrawFromBytesPortable(const DrawTable& table, std::span<const unsigned char> bytes,
+                                   std::span<char> out, int& rejections);
+
+// 64 bytes at a time with AVX-512: a look-up of all 64, then the characters packed
+// together. Only when WideDrawSupported().
+DrawProgress DrawFromBytesWide(const DrawTable& table, std::span<const unsigned char> bytes,
+                               std::span<char> out, int& rejections);
+bool WideDrawSupported();
+
+// Draws a character into every position of `out`, in order, from the source's bytes.
+// Returns the number of positions filled: all of them, or those before the position
+// that gave up.
+std::size_t DrawCharacters(const DrawTable& table, std::span<char> out, RandomSource& random);
+
+} // namespace voxtane
