@@ -6,6 +6,7 @@
 #include "Cp932.h"
 #include "PlatformServices.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -53,8 +54,17 @@ void TNValEdit::ReadOutsideText()
     // Only once the control has shown a value.
     if (!HasParent() || !core.Fields().ReparseOnSetText)
         return;
+    const QString outside = text();
     ApplyValue(core.TextToValue(EditText()));
     setCursorPosition(static_cast<int>(text().size()));
+    // Qt tells assistive technology of the outside text only after the value is shown
+    // here, so a screen reader would read out the outside text last; it hears the text
+    // shown once more, after that.
+    if (QAccessible::isActive() && text() != outside)
+        QMetaObject::invokeMethod(this, [this, outside] {
+            QAccessibleTextUpdateEvent update(this, 0, outside, text());
+            QAccessible::updateAccessibility(&update);
+        }, Qt::QueuedConnection);
 }
 
 void TNValEdit::setText(const QString& newText)

@@ -81,13 +81,15 @@ def shown_text(node):
 
 def announced_after_writing(field, text):
     """Writes `text` into `field` over the bus and returns the texts the field announced as
-    inserted, until it announces the text it shows or a bounded time has passed."""
+    inserted, until it announces the text it shows after the written one, or a bounded time
+    has passed."""
     inserted = []
 
     def on_change(event):
         if event.source == field:
             inserted.append(event.any_data)
-            if event.any_data == shown_text(field):
+            # Qt announces the written text itself too; the field's own text must follow it.
+            if text in inserted and event.any_data == shown_text(field):
                 pyatspi.Registry.stop()
 
     pyatspi.Registry.registerEventListener(on_change, "object:text-changed:insert")
@@ -129,7 +131,7 @@ def main():
         inserted = announced_after_writing(length, "1234")
         check(shown_text(length) == "99",
               f"the length field reads out {shown_text(length)!r} after '1234' is written")
-        check("99" in inserted, f"the length field announced '99' ({inserted})")
+        check(inserted[-1:] == ["99"], f"the length field announced '99' last ({inserted})")
 
     memo = by_name.get("生成結果")
     check(memo is not None and "実行" in memo.description,
