@@ -271,7 +271,8 @@ keyed from the operating system's random source).
 
 The options --no-digits to --no-more-digits and --length play no part in pattern
 mode. Texts are UTF-8 and must be characters that code page 932 (Japanese
-Windows) can hold.
+Windows) holds as they are: one it would only swap for a look-alike, such as the
+yen sign for the backslash, is refused.
 
 Examples:
   voxtane-gen -l 12 -x '' --each-class -n 5
