@@ -8,7 +8,7 @@
 #include "OutputListBuffer.h"
 #include "RunSettings.h"
 #include "SensitiveClipboard.h"
-#include "SodiumRandomSource.h"
+#include "SystemRandomSource.h"
 #include "StrengthHint.h"
 #include "StringGenerator.h"
 #include "StringStrength.h"
@@ -55,7 +55,7 @@ void FollowCheckedWithTabStop(QRadioButton& button)
 
 TForm1::TForm1(RandomSource* random, QWidget* parent)
     : QWidget(parent),
-      ownRandom_(random ? nullptr : std::make_unique<SodiumRandomSource>()),
+      ownRandom_(random ? nullptr : std::make_unique<SystemRandomSource>()),
       random_(random ? *random : *ownRandom_)
 {
     ReadLayout();

@@ -1,7 +1,7 @@
 // GenerateBatch with the program's CSPRNG source, against the cost of the random bytes it
 // uses alone.
 #include "CharPoolBuilders.h"
-#include "SodiumRandomSource.h"
+#include "SystemRandomSource.h"
 #include "StringGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +73,7 @@ GenerationSettings LargestBatch()
 void RunBatch(benchmark::State& state, const GenerationSettings& settings,
               BatchOutcome expected)
 {
-    SodiumRandomSource source;
+    SystemRandomSource source;
     TextSink sink;
     sink.text.reserve(9999 * 102);
     for (auto _ : state) {
@@ -94,7 +94,7 @@ void BM_LargestBatch(benchmark::State& state)
 // blocks and wiped as they are used: the least a batch can cost.
 void BM_LargestBatchBytesAlone(benchmark::State& state)
 {
-    SodiumRandomSource source;
+    SystemRandomSource source;
     CountingRandomSource counter(source);
     TextSink sink;
     GenerateBatch(LargestBatch(), sink, counter);

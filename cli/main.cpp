@@ -1,6 +1,6 @@
 // voxtane-gen: the window's generator on the command line.
 #include "GenProgram.h"
-#include "SodiumRandomSource.h"
+#include "SystemRandomSource.h"
 #include "StopSignals.h"
 
 #include <csignal>
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     const volatile std::sig_atomic_t& stopSignal = voxtane::CatchStopSignals();
     int status = voxtane::GenExitOutputFailed;
     try {
-        voxtane::SodiumRandomSource random;
+        voxtane::SystemRandomSource random;
         status = voxtane::RunGenProgram({argv + 1, argv + argc}, random, STDOUT_FILENO, STDERR_FILENO,
                                         &stopSignal);
     } catch (const std::exception& error) {

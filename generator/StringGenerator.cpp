@@ -4,7 +4,7 @@
 #include "DrawTable.h"
 #include "PatternWalk.h"
 
-#include <sodium.h>
+#include "SecureWipe.h"
 
 #include <algorithm>
 #include <map>
@@ -23,7 +23,7 @@ constexpr std::size_t BlockCharacters = 64 * 1024;
 class WipedText {
 public:
     explicit WipedText(std::string text) : text_(std::move(text)) {}
-    ~WipedText() { sodium_memzero(text_.data(), text_.size()); }
+    ~WipedText() { SecureWipe(text_.data(), text_.size()); }
     WipedText(const WipedText&) = delete;
     WipedText& operator=(const WipedText&) = delete;
 

@@ -7,13 +7,14 @@ set -eu
 # gives xprop, which reads window titles as the window manager sees them.
 # at-spi2-core, dbus-bin, dbus-x11 and python3-pyatspi let a test read the window as a screen
 # reader does, over the accessibility bus.
+# doctest-dev is the test framework of the plain C++ code.
 # librsvg2-bin renders the icon's sizes and help2man writes voxtane-gen's manual page at
 # build time; desktop-file-utils, appstream, man-db and bsdextrautils check the installed
 # menu entry, metainfo and manual pages.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
 libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils
 at-spi2-core dbus-bin dbus-x11 python3-pyatspi
-librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils $*"
+librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils doctest-dev $*"
 
 missing=""
 for p in $packages; do

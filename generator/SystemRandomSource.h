@@ -1,0 +1,14 @@
+#pragma once
+
+// The random source the programs draw from: the operating system's CSPRNG.
+#ifdef _WIN32
+#include "BCryptRandomSource.h"
+namespace voxtane {
+using SystemRandomSource = BCryptRandomSource;
+}
+#else
+#include "SodiumRandomSource.h"
+namespace voxtane {
+using SystemRandomSource = SodiumRandomSource;
+}
+#endif
