@@ -221,13 +221,13 @@ void TestTNValEditKeys::keystrokes()
     QFETCH(int, beeps);
 
     PreviewForm form;
-    QVERIFY(form.start(settings, number(start)));
+    QVERIFY(form.start(settings, number(start.toStdString())));
     if (caret >= 0)
         form.edit->setCursorPosition(caret);
     keys.simulate(form.edit);
 
     QCOMPARE(form.edit->text(), text);
-    QCOMPARE(form.edit->Value(), number(value));
+    QCOMPARE(form.edit->Value(), number(value.toStdString()));
     QCOMPARE(this->beeps, beeps);
     QVERIFY(form.edit->hasFocus());
 }
@@ -467,13 +467,13 @@ void TestTNValEditKeys::clipboardKeys()
     QFETCH(QString, clipboard);
 
     PreviewForm form;
-    QVERIFY(form.start(settings, number(start)));
+    QVERIFY(form.start(settings, number(start.toStdString())));
     QGuiApplication::clipboard()->setText("1,234");
     if (selectAll)
         QTest::keyClick(form.edit, Qt::Key_Home);
     QTest::keyClick(form.edit, key, modifiers);
 
-    QCOMPARE(form.edit->Value(), number(value));
+    QCOMPARE(form.edit->Value(), number(value.toStdString()));
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(beeps, 0);
 }

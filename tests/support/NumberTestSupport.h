@@ -2,23 +2,22 @@
 
 #include "NumberText.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
-
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 // A number written in a test table as decimal text, read as the control reads it.
-inline long double number(const QString& text)
+inline long double number(std::string_view text)
 {
-    const auto value = voxtane::StrToFloat(text.toStdString());
+    const auto value = voxtane::StrToFloat(std::string(text));
     if (!value)
-        qFatal("bad number in test table: %s", qPrintable(text));
+        throw std::invalid_argument("bad number in test table: " + std::string(text));
     return *value;
 }
 
 // Every digit of the value, so two texts are equal only when the values are.
-inline QByteArray exact(long double value)
+inline std::string exact(long double value)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
