@@ -146,9 +146,9 @@ private:
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnChar(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
     bool OfferedToWindow(UINT virtualKey) const;
-    void TypeCharacter(char key, UINT message, LPARAM lParam);
+    void TypeCharacter(char key, LPARAM lParam);
 
     // TNValEditMessages.cpp
     LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
@@ -161,6 +161,7 @@ private:
     LRESULT OnUndo(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnReplaceSel(WPARAM wParam, LPARAM lParam);
+    void ReadOutsideText();
     void ApplyValue(long double v);
 
     HWND hwnd_ = nullptr;
