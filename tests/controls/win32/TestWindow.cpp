@@ -15,13 +15,14 @@ namespace {
 
 constexpr UINT_PTR TestSubclassId = 1;
 
-// The form's side: notifications about a field go back to it, other commands are recorded.
+// The form's side: notifications about a field go back to it; commands (a button's click,
+// IDOK and IDCANCEL from the dialog manager) are recorded.
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData)
 {
     LRESULT result = 0;
     if (TNValEdit::HandleParentMessage(hwnd, message, wParam, lParam, &result))
         return result;
-    if (message == WM_COMMAND)
+    if (message == WM_COMMAND && HIWORD(wParam) == 0)
         reinterpret_cast<TestWindow*>(refData)->commands.push_back(LOWORD(wParam));
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }

@@ -28,7 +28,7 @@ public:
     HWND hwnd = nullptr;
     std::unique_ptr<voxtane::TNValEdit> edit1;
     std::unique_ptr<voxtane::TNValEdit> edit2;
-    // The ids of WM_COMMAND messages the window got that were not the fields' (IDOK, IDCANCEL).
+    // The ids of the commands the window got: a button's click, IDOK or IDCANCEL.
     std::vector<WORD> commands;
 
     // Runs the message loop until the queue stays empty for settleMs.
