@@ -149,16 +149,21 @@ void PressChord(TestWindow& window, std::initializer_list<WORD> keys)
     window.Pump(150);
 }
 
-void Click(TestWindow& window, HWND target)
+void Click(TestWindow& window, HWND target, int clicks)
 {
     RECT bounds;
     GetWindowRect(target, &bounds);
     SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    REQUIRE(SendInput(2, inputs, sizeof(INPUT)) == 2);
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < clicks; ++i) {
+        for (const DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+            INPUT input{};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = flags;
+            inputs.push_back(input);
+        }
+    }
+    REQUIRE(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size());
     window.Pump(150);
 }
 

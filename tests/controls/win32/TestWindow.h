@@ -53,8 +53,8 @@ void Type(voxtane::TNValEdit& edit, std::wstring_view keys);
 // pressed in order and released in reverse order.
 void PressChord(TestWindow& window, std::initializer_list<WORD> keys);
 
-// A left click at the middle of the window, as real mouse input.
-void Click(TestWindow& window, HWND target);
+// Left clicks at the middle of the window, as real mouse input; two make a double click.
+void Click(TestWindow& window, HWND target, int clicks = 1);
 
 void SetClipboardText(std::wstring_view text);
 void EmptyTheClipboard();

@@ -3,6 +3,8 @@
 // parent's hand-back.
 #include "TestWindow.h"
 
+#include "PlatformServices.h"
+
 #include <doctest/doctest.h>
 
 #include <imm.h>
@@ -145,6 +147,36 @@ TEST_CASE("a text written from outside is read as a number")
     }
 }
 
+TEST_CASE("OnValueChanged follows the value and the number shown, not the text")
+{
+    TestWindow window;
+    TNValEdit& edit = *window.edit1;
+    edit.SetMaxDigits(2);
+    edit.SetFixDecimal(0);
+    int reports = 0;
+    edit.SetOnValueChanged([&](TNValEdit&) { ++reports; });
+    edit.SetValue(8.7L);
+    edit.SetValue(9.2L); // shows 9 again
+    edit.SetValue(9.2L);
+    CHECK(reports == 2);
+    Type(edit, L"{BS}5");
+    CHECK(reports == 4);
+}
+
+TEST_CASE("at design time a conflicting value from a message is reported, not thrown")
+{
+    TestWindow window;
+    TNValEdit& edit = *window.edit1;
+    std::vector<std::wstring> messages;
+    const auto previous = voxtane::SetShowMessageHandler([&](HWND, const std::wstring& m) { messages.push_back(m); });
+    edit.SetFixDecimal(2);
+    edit.SetDesigning(true);
+    SetWindowTextW(edit.Handle(), L"1.239");
+    voxtane::SetShowMessageHandler(previous);
+    CHECK(messages == std::vector<std::wstring>{L"FixDecimal と矛盾します"});
+    CHECK(edit.Text() == L"1.239");
+}
+
 TEST_CASE("nothing shows and nothing is reported while stored settings are applied")
 {
     const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
@@ -199,6 +231,21 @@ TEST_CASE("focus and mouse")
         REQUIRE(GetFocus() == edit2.Handle());
         CHECK(Selection(edit2.Handle(), &length) == 5);
         CHECK(length == 0);
+    }
+    SUBCASE("a click on the focused field puts the caret at the end; a double click keeps its word")
+    {
+        edit1.SetValue(1234);
+        window.Activate();
+        Click(window, edit1.Handle());
+        int length = 0;
+        CHECK(Selection(edit1.Handle(), &length) == 5);
+        CHECK(length == 0);
+
+        Sleep(GetDoubleClickTime() + 50);
+        Click(window, edit1.Handle(), 2);
+        Selection(edit1.Handle(), &length);
+        CHECK(length > 0);
+        CHECK_FALSE(edit1.Fields().DoubleClicked);
     }
     SUBCASE("the input method stays closed")
     {
