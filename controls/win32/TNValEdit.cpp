@@ -156,7 +156,8 @@ bool TNValEdit::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* re
 
 LRESULT TNValEdit::OnCtlColor(HDC dc, int backgroundIndex)
 {
-    SetTextColor(dc, ColorRefOf(fontColor_));
+    // A disabled field greys its number, negative or not, as the desktop greys text.
+    SetTextColor(dc, IsWindowEnabled(hwnd_) ? ColorRefOf(fontColor_) : GetSysColor(COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(backgroundIndex));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(backgroundIndex));
 }

@@ -317,6 +317,17 @@ TEST_CASE("a negative number is drawn in the minus colour")
         // Not about a TNValEdit: left to the parent.
         CHECK_FALSE(TNValEdit::HandleParentMessage(window.hwnd, WM_CTLCOLOREDIT, 0, 0, &brush));
     }
+    SUBCASE("a disabled or read-only field")
+    {
+        edit.SetValue(-1234);
+        EnableWindow(edit.Handle(), FALSE);
+        CHECK(pixelsOf(edit.Handle(), red) == 0);
+        CHECK(pixelsOf(edit.Handle(), GetSysColor(COLOR_GRAYTEXT)) > 0);
+        EnableWindow(edit.Handle(), TRUE);
+        edit.SetReadOnly(true);
+        CHECK(pixelsOf(edit.Handle(), red) > 0);
+        CHECK(pixelsOf(edit.Handle(), GetSysColor(COLOR_BTNFACE)) > 0);
+    }
     SUBCASE("a font colour set from outside is the colour of numbers that are not negative")
     {
         edit.SetValue(-1);
