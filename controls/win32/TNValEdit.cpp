@@ -156,8 +156,8 @@ bool TNValEdit::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* re
 
 LRESULT TNValEdit::OnCtlColor(HDC dc, int backgroundIndex)
 {
-    // A disabled field greys its number, negative or not, as the desktop greys text.
-    SetTextColor(dc, IsWindowEnabled(hwnd_) ? ColorRefOf(fontColor_) : GetSysColor(COLOR_GRAYTEXT));
+    // A disabled edit draws its text grey whatever colour is set here.
+    SetTextColor(dc, ColorRefOf(fontColor_));
     SetBkColor(dc, GetSysColor(backgroundIndex));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(backgroundIndex));
 }

@@ -2,6 +2,7 @@
 // filter of the calculator-style entry. The edit itself never inserts or deletes a
 // character; it sees only the keys the table passes on and the clipboard control
 // characters the filter leaves.
+
 // Ahead of every Windows header, which defines the VK_ key codes as macros.
 #include "NValKeyEntry.h"
 
@@ -77,9 +78,10 @@ LRESULT TNValEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)
 LRESULT TNValEdit::OnSysKeyDown(WPARAM wParam, LPARAM lParam)
 {
     // Alt+Backspace is the edit's undo, which would otherwise bring back free text
-    // without a WM_UNDO.
+    // without a WM_UNDO; like Ctrl+Z it does nothing while read-only.
     if (wParam == VK_BACK) {
-        SendMessageW(hwnd_, WM_UNDO, 0, 0);
+        if (!ReadOnly())
+            SendMessageW(hwnd_, WM_UNDO, 0, 0);
         return 0;
     }
     const LRESULT result = Default(WM_SYSKEYDOWN, wParam, lParam);
