@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <string_view>
 
 using namespace voxtane;
 using namespace std::string_literals;
@@ -10,7 +11,7 @@ using namespace std::string_literals;
 namespace {
 
 struct ConversionRow {
-    const char* name;
+    std::string_view name;
     std::string from;
     std::string to;
 };
@@ -28,7 +29,7 @@ std::string Repeated(const std::string& text, int times)
 TEST_CASE("Lead bytes are those of the two double-byte ranges")
 {
     struct Row {
-        const char* name;
+        std::string_view name;
         int byte;
         bool lead;
     };
@@ -98,7 +99,7 @@ TEST_CASE("Other forms of characters the code page holds are written as those ch
 TEST_CASE("Text the code page cannot hold is refused")
 {
     struct Row {
-        const char* name;
+        std::string_view name;
         std::string utf8;
         std::string leftOut;    // code page 932 of what it can hold
         std::size_t heldPrefix; // UTF-8 bytes before the first it cannot hold

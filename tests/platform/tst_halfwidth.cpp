@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 using namespace voxtane;
 
@@ -45,7 +46,7 @@ TEST_CASE("Every printable ASCII character comes from its full-width form")
 TEST_CASE("Full-width forms with a one-byte form map to it, the rest stay")
 {
     struct Row {
-        const char* name;
+        std::string_view name;
         std::string text;
         std::string half;
     };

@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 using namespace voxtane;
 
@@ -41,7 +42,7 @@ std::string LargestLongDoubleFixed(int decimals)
 }
 
 struct FormatRow {
-    const char* name;
+    std::string_view name;
     long double value;
     int decimals;
     std::string text;
@@ -98,9 +99,9 @@ TEST_CASE("FormatGrouped puts a comma between every three integer digits")
 TEST_CASE("ShortDecimalText keeps up to fourteen decimals without trailing zeros")
 {
     struct Row {
-        const char* name;
+        std::string_view name;
         long double value;
-        const char* text;
+        std::string text;
     };
     const Row rows[] = {
         {"decimals kept", 12.5L, "12.5"},
@@ -120,8 +121,8 @@ TEST_CASE("ShortDecimalText keeps up to fourteen decimals without trailing zeros
 TEST_CASE("StrToFloat accepts decimal numbers")
 {
     struct Row {
-        const char* name;
-        const char* text;
+        std::string_view name;
+        std::string text;
         long double value;
     };
     const Row rows[] = {
@@ -147,8 +148,8 @@ TEST_CASE("StrToFloat accepts decimal numbers")
 TEST_CASE("StrToFloat rejects what is not a finite decimal number")
 {
     struct Row {
-        const char* name;
-        const char* text;
+        std::string_view name;
+        std::string text;
     };
     const Row rows[] = {
         {"empty", ""},
