@@ -20,8 +20,8 @@ std::string LargestLongDoubleFixed(int decimals)
 {
     using Limits = std::numeric_limits<long double>;
     static_assert(Limits::radix == 2);
-    // digits = digits * 2 + carry
     std::string digits = "0";
+    // digits = digits * 2 + carry
     auto doubleAdding = [&digits](int carry) {
         for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
             const int doubled = (*it - '0') * 2 + carry;
