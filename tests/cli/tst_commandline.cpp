@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -49,7 +50,7 @@ const std::string Symbols(SymbolTable);
 TEST_CASE("accepted command lines")
 {
     struct Row {
-        const char* name;
+        std::string_view name;
         std::vector<std::string> arguments;
         GenAction action;
         bool patternMode;
@@ -108,7 +109,7 @@ TEST_CASE("accepted command lines")
 TEST_CASE("look-alikes and each class")
 {
     struct Row {
-        const char* name;
+        std::string_view name;
         std::vector<std::string> arguments;
         std::string excluded;
         bool eachClass;
@@ -139,7 +140,7 @@ TEST_CASE("look-alikes and each class")
 TEST_CASE("refused command lines")
 {
     struct Row {
-        const char* name;
+        std::string_view name;
         std::vector<std::string> arguments;
         std::string message;
     };
