@@ -5,10 +5,31 @@
 
 #include <doctest/doctest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 using namespace voxtane;
+
+// Values as hex, one group each, since they may hold any byte.
+namespace doctest {
+template <> struct StringMaker<std::vector<std::string>> {
+    static String convert(const std::vector<std::string>& values)
+    {
+        std::string hex = "{";
+        for (const std::string& value : values) {
+            hex += ' ';
+            for (const char byte : value) {
+                char digits[3];
+                std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(byte));
+                hex += digits;
+            }
+        }
+        hex += " }";
+        return hex.c_str();
+    }
+};
+} // namespace doctest
 
 namespace {
 
