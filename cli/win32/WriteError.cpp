@@ -31,8 +31,10 @@ std::string WindowsErrorText(DWORD error)
 void ThrowWriteError(unsigned long error)
 {
     switch (error) {
-    case ERROR_NO_DATA:      // the reader closed the pipe
+    // The reader closed the pipe: Windows says so in one of these, Wine in the last.
+    case ERROR_NO_DATA:
     case ERROR_BROKEN_PIPE:
+    case ERROR_PIPE_NOT_CONNECTED:
         throw OutputClosed{};
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
