@@ -13,14 +13,24 @@ constexpr DWORD CloseGraceMs = 4000;
 
 StopFlag stopStatus{0};
 
+// Ends the program now, from any thread. Its output has nothing buffered outside the run,
+// which holds no lock the end would need.
+[[noreturn]] void EndStopped()
+{
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
 // Runs on a thread of its own that Windows starts for each event.
 BOOL WINAPI OnConsoleEvent(DWORD event)
 {
     switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
-        // Not handled the second time: the default handler ends the program at once.
-        return stopStatus.exchange(StoppedStatus) == 0;
+        // Ended here rather than by the default handler, which under Wine 8 gives status 0.
+        if (stopStatus.exchange(StoppedStatus) != 0)
+            EndStopped();
+        return TRUE;
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
@@ -28,8 +38,7 @@ BOOL WINAPI OnConsoleEvent(DWORD event)
         // The program ends when this returns. The run ends it sooner once its last line is
         // out; a run stuck on a full pipe ends here with the same status.
         Sleep(CloseGraceMs);
-        TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
-        return TRUE;
+        EndStopped();
     default:
         return FALSE;
     }
