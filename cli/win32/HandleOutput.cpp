@@ -19,6 +19,7 @@ void HandleOutput::Write(std::string_view bytes)
         DWORD written = 0;
         if (!WriteFile(handle_, bytes.data(), size, &written, nullptr))
             ThrowWriteError(GetLastError());
+        // A full pipe in no-wait mode takes nothing: wait a little, as a blocking one would.
         if (written == 0)
             Sleep(1);
         bytes.remove_prefix(written);
