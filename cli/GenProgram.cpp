@@ -1,8 +1,8 @@
 #include "GenProgram.h"
 
+#include "BlockOutput.h"
 #include "CommandLine.h"
 #include "EachClassStrength.h"
-#include "BlockOutput.h"
 #include "GenRun.h"
 #include "StrengthReport.h"
 #include "StringGenerator.h"
