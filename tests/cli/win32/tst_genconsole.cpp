@@ -156,8 +156,8 @@ TEST_CASE("Ctrl+C ends a run after its last whole line, with STATUS_CONTROL_C_EX
     CheckStopsOnWholeLine(CTRL_C_EVENT);
 }
 
-// Closing the console is not shown here either: Wine 8 ends the programs of a console
-// whose window closes with status 0, without the close event.
+// Closing the console is not shown here either: under Wine 8, closing a console's window
+// ended voxtane-gen.exe with status 0 rather than through its close handler.
 TEST_CASE("Ctrl+Break ends a run after its last whole line, with STATUS_CONTROL_C_EXIT" *
           doctest::skip(RunningUnderWine()) *
           doctest::description("Wine 8's GenerateConsoleCtrlEvent refuses CTRL_BREAK_EVENT (FALSE, error 6)"))
