@@ -4,13 +4,12 @@
 
 #include "ProgramRun.h"
 #include "Split.h"
-#include "TempFile.h"
+#include "StringOutput.h"
 #include "TestRandomSources.h"
 
 #include <doctest/doctest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <optional>
 #include <regex>
@@ -31,8 +30,11 @@ public:
     void Randomize() override {}
 };
 
-// Serves the bytes 0, 1, 2, ... as CountingRandomSource does and asks for a stop with
-// SIGTERM once `stopAt` bytes are used, as the signal handler would.
+// The status a stopped run is asked to end with (SIGTERM's, in a POSIX shell).
+constexpr int StopStatus = 143;
+
+// Serves the bytes 0, 1, 2, ... as CountingRandomSource does and asks for a stop once
+// `stopAt` bytes are used, as a signal or console handler would.
 class StopAfterBytesSource final : public PositionedByteSource {
 public:
     explicit StopAfterBytesSource(std::uint64_t stopAt) : stopAt_(stopAt) {}
@@ -41,11 +43,11 @@ public:
     {
         PositionedByteSource::Use(count);
         if (UsedBytes() >= stopAt_)
-            stop = SIGTERM;
+            stop = StopStatus;
     }
     void Randomize() override {}
 
-    volatile std::sig_atomic_t stop = 0;
+    StopFlag stop{0};
 
 private:
     unsigned char ByteAt(std::uint64_t position) const override
@@ -57,13 +59,13 @@ private:
 };
 
 ProgramRun RunInProcess(const std::vector<std::string>& arguments, RandomSource& random,
-                        const volatile std::sig_atomic_t* stop = nullptr)
+                        const StopFlag* stop = nullptr)
 {
-    TempFile out, err;
+    StringOutput out, err;
     ProgramRun run;
-    run.status = RunGenProgram(arguments, random, out.Fd(), err.Fd(), stop);
-    run.out = out.Text();
-    run.err = err.Text();
+    run.status = RunGenProgram(arguments, random, out, err, stop);
+    run.out = out.text;
+    run.err = err.text;
     return run;
 }
 
@@ -280,12 +282,57 @@ TEST_CASE("a stop ends the output after the last whole line")
         INFO(row.name);
         StopAfterBytesSource random(row.stopAt);
         const ProgramRun run = RunInProcess(row.arguments, random, &random.stop);
-        CHECK(run.status == 128 + SIGTERM);
+        CHECK(run.status == StopStatus);
         CHECK(run.err == "");
         const auto lines = static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n'));
         CHECK(run.out.size() == lines * (row.length + 1));
         CHECK((run.out.empty() || run.out.ends_with('\n')));
         CHECK(lines >= row.leastLines);
         CHECK(lines < row.count);
+    }
+}
+
+// A long run goes out in blocks of at most 64 KiB, each ending on a whole line.
+TEST_CASE("the output is written in blocks of whole lines")
+{
+    CountingRandomSource random;
+    StringOutput out, err;
+    REQUIRE(RunGenProgram({"-l", "99", "-n", "20000"}, random, out, err) == GenExitDone);
+    REQUIRE(out.text.size() == 20000 * 100);
+    CHECK(out.writeEnds.size() < 40);
+    std::size_t start = 0;
+    for (const std::size_t end : out.writeEnds) {
+        CHECK(end - start <= 64 * 1024);
+        CHECK(out.text[end - 1] == '\n');
+        start = end;
+    }
+}
+
+TEST_CASE("an output that fails ends the run with the system's words, one that closes ends it quietly")
+{
+    struct Row {
+        std::string_view name;
+        StringOutput::Failure outFailure;
+        StringOutput::Failure errFailure;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"a full disk", StringOutput::Failure::Full, StringOutput::Failure::None, {"-n", "100000"},
+         GenExitOutputFailed, "voxtane-gen: write error: No space left on device\n"},
+        {"a reader gone", StringOutput::Failure::Closed, StringOutput::Failure::None, {"-n", "100000"}, GenExitDone,
+         ""},
+        {"the help to a reader gone", StringOutput::Failure::Closed, StringOutput::Failure::None, {"--help"},
+         GenExitDone, ""},
+        {"a message that cannot be written keeps its status", StringOutput::Failure::None,
+         StringOutput::Failure::Full, {"-l", "0"}, GenExitUsage, ""},
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        CountingRandomSource random;
+        StringOutput out(row.outFailure, 1000), err(row.errFailure);
+        CHECK(RunGenProgram(row.arguments, random, out, err) == row.status);
+        CHECK(err.text == row.err);
     }
 }

@@ -1,4 +1,5 @@
 #include "ArgumentText.h"
+#include "BlockOutput.h"
 #include "Cp932.h"
 #include "Cp932FieldFilter.h"
 #include "FdOutput.h"
@@ -42,7 +43,8 @@ QByteArray GenOutput(const std::vector<std::string>& lines)
     if (!file.open())
         return "<no temporary file>";
     {
-        FdOutput output(file.handle());
+        FdOutput channel(file.handle());
+        BlockOutput output(channel);
         Utf8LineSink sink(output, "\n");
         for (const std::string& line : lines)
             sink.TakeLine(line);

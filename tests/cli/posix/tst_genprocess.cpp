@@ -1,9 +1,10 @@
+#include "FdOutput.h"
 #include "GenProgram.h"
 
 #include "ChildProcess.h"
 #include "ProgramRun.h"
 #include "Split.h"
-#include "TempFile.h"
+#include "StringOutput.h"
 #include "TestRandomSources.h"
 
 #include <doctest/doctest.h>
@@ -248,15 +249,16 @@ TEST_CASE("a non-blocking output waits for a slow reader")
             std::this_thread::sleep_for(1ms);
         }
     });
-    TempFile err;
+    FdOutput out(pipeEnds[1]);
+    StringOutput err;
     CountingRandomSource random;
-    const int status = RunGenProgram({"-n", "100000"}, random, pipeEnds[1], err.Fd());
+    const int status = RunGenProgram({"-n", "100000"}, random, out, err);
     ::close(pipeEnds[1]);
     reader.join();
     ::close(pipeEnds[0]);
 
     CHECK(status == GenExitDone);
-    CHECK(err.Text() == "");
+    CHECK(err.text == "");
     CHECK(received.size() == 100000 * 9);
     CHECK(std::count(received.begin(), received.end(), '\n') == 100000);
 }

@@ -1,0 +1,121 @@
+#!/bin/sh
+# gen-e2e.sh <linux|windows> <command...>: runs the built voxtane-gen from a shell, as a
+# user or a script would, through the command given (the program itself, or Wine running
+# voxtane-gen.exe), and checks its output bytes, messages and exit statuses. The same table
+# serves both builds: a script must get the same bytes from either.
+set -u
+system=$1; shift
+# Wine reads the arguments, and the test its texts, as UTF-8.
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run <name> <expected status> <arguments...>: the output in $work/out, messages in $work/err.
+run() {
+    name=$1 expected=$2; shift 2
+    "$@" >"$work/out" 2>"$work/err" </dev/null
+    status=$?
+    [ "$status" -eq "$expected" ] || fail "$name: status $status, expected $expected; $(cat "$work/err")"
+}
+
+# The command as a program of its own, its words quoted as they came.
+{
+    echo '#!/bin/sh'
+    printf 'exec'
+    for word in "$@"; do
+        printf " '%s'" "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"
+    done
+    echo ' "$@"'
+} >"$work/gen"
+chmod +x "$work/gen"
+g() { "$work/gen" "$@"; }
+
+# expect_lines <name> <count> <extended regular expression each line matches whole>
+expect_lines() {
+    lines=$(wc -l <"$work/out")
+    [ "$lines" -eq "$2" ] || fail "$1: $lines lines, expected $2"
+    bad=$(grep -cvE "^($3)\$" "$work/out")
+    [ "$bad" -eq 0 ] || fail "$1: $bad lines do not match $3: $(head -3 "$work/out")"
+    [ ! -s "$work/err" ] || fail "$1: unexpected message $(cat "$work/err")"
+}
+
+expect_err() {
+    printf '%s\n' "$2" | cmp -s - "$work/err" || fail "$1: message $(cat "$work/err"), expected $2"
+}
+
+run "length and count" 0 g -l 20 -n 5
+expect_lines "length and count" 5 '[0-9A-Za-z]{20}'
+
+run "pattern" 0 g -p 'XX-xx-00-HH-hh' -n 4
+expect_lines "pattern" 4 '[A-Z]{2}-[a-z]{2}-[0-9]{2}-[0-9A-Z]{2}-[0-9a-z]{2}'
+
+# あ is E3 81 82 in UTF-8; the file holds those bytes, whatever the console's code page.
+run "UTF-8 to a file" 0 g -p 'XX-あ-00' -n 2
+expect_lines "UTF-8 to a file" 2 '[A-Z]{2}-あ-[0-9]{2}'
+[ "$(od -An -tx1 -N6 "$work/out" | tr -d ' \n' | cut -c5-)" = "2de38182" ] ||
+    fail "UTF-8 to a file: bytes $(od -An -tx1 -N8 "$work/out")"
+
+run "Japanese literals" 0 g -p '漢字ｶﾅX' -n 3
+expect_lines "Japanese literals" 3 '漢字ｶﾅ[A-Z]'
+
+run "each class" 0 g -l 12 -n 3 --each-class
+expect_lines "each class" 3 '[0-9A-Za-z]{12}'
+[ "$(grep -E '[0-9]' "$work/out" | grep -E '[A-Z]' | grep -cE '[a-z]')" -eq 3 ] ||
+    fail "each class: a line misses a class: $(cat "$work/out")"
+
+run "CR LF" 0 g --crlf -n 2 -l 4
+[ "$(od -An -c "$work/out" | tr -s ' ' | grep -o '\\r \\n' | wc -l)" -eq 2 ] ||
+    fail "CR LF: $(od -An -c "$work/out")"
+
+run "usage error" 2 g -l 0
+expect_err "usage error" "voxtane-gen: invalid length '0': give a whole number from 1 to 1000000
+Try 'voxtane-gen --help' for more information."
+
+run "look-alike refused" 2 g -p '¥'
+expect_err "look-alike refused" "voxtane-gen: the pattern: '¥' (U+00A5) is not a code page 932 character; Japanese fonts show 0x5C, the backslash '\\', as ¥
+Try 'voxtane-gen --help' for more information."
+
+run "control characters quoted" 2 g "$(printf 'a\033b')"
+expect_err "control characters quoted" "voxtane-gen: unexpected argument 'a'\$'\\033''b'
+Try 'voxtane-gen --help' for more information."
+
+run "give-up" 1 g --no-digits --no-upper --no-lower --no-more-digits
+expect_err "give-up" "voxtane-gen: 指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。"
+
+# A reader that stops after one line: the program ends at once, quietly.
+g -n 4294967295 2>"$work/err" </dev/null | head -1 >"$work/out"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "closed pipe: $(wc -l <"$work/out") lines"
+[ ! -s "$work/err" ] || fail "closed pipe: message $(cat "$work/err")"
+
+g -n 100000 >/dev/full 2>"$work/err" </dev/null
+status=$?
+[ "$status" -eq 3 ] || fail "full device: status $status"
+expect_err "full device" "voxtane-gen: write error: No space left on device"
+
+# An output opened for reading only.
+: >"$work/readonly"
+g -n 3 1<"$work/readonly" 2>"$work/err" </dev/null
+status=$?
+[ "$status" -eq 3 ] || fail "read-only output: status $status"
+expect_err "read-only output" "voxtane-gen: write error: Bad file descriptor"
+
+run "help" 0 g --help
+case $system in
+    windows) empty='""' ;;
+    *) empty="''" ;;
+esac
+grep -qF -- "-x $empty excludes nothing" "$work/out" || fail "help: no -x $empty"
+if [ "$system" = windows ]; then
+    grep -qF "exit status 0xC000013A" "$work/out" || fail "help: the Ctrl+C status is not named"
+else
+    ! grep -q "0xC000013A" "$work/out" || fail "help: the Windows note on Linux"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all cases passed"
