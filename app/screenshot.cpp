@@ -1,7 +1,7 @@
 // Saves a picture of the main window with its default settings after one run, for the
 // README, in the desktop's palette or, with --dark, under a dark palette:
-//   QT_QPA_PLATFORM=xcb xvfb-run -a build/app/voxtane_screenshot docs/screenshot.png
-//   QT_QPA_PLATFORM=xcb xvfb-run -a build/app/voxtane_screenshot --dark docs/screenshot-dark.png
+//   QT_QPA_PLATFORM=xcb tests/support/with-xvfb.sh build/app/voxtane_screenshot docs/screenshot.png
+//   QT_QPA_PLATFORM=xcb tests/support/with-xvfb.sh build/app/voxtane_screenshot --dark docs/screenshot-dark.png
 #include "TForm1.h"
 
 #include <QApplication>

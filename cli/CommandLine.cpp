@@ -67,8 +67,12 @@ std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name
     if (matches.empty())
         return UsageError{"unrecognized option " + Quoted("--" + std::string(name))};
     std::string message = "option " + Quoted("--" + std::string(name)) + " is ambiguous; possibilities:";
-    for (const OptionSpec* option : matches)
-        message += " " + Quoted("--" + std::string(option->Name));
+    // Appended apart: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy
+    // (-Wrestrict).
+    for (const OptionSpec* option : matches) {
+        message += ' ';
+        message += Quoted("--" + std::string(option->Name));
+    }
     return UsageError{message};
 }
 

@@ -1,9 +1,13 @@
 #!/bin/sh
-# build.sh <build-dir> [cmake options...]: configures once, then builds.
+# build.sh <build-dir> [cmake options...]: configures once (with Ninja unless the options
+# name a generator with -G), then builds.
 set -eu
 dir=$1; shift
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ ! -f "$root/$dir/build.ninja" ]; then
-    cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >/dev/null
+if [ ! -f "$root/$dir/CMakeCache.txt" ]; then
+    case " $* " in
+        *" -G "*) cmake -S "$root" -B "$root/$dir" "$@" >/dev/null ;;
+        *) cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >/dev/null ;;
+    esac
 fi
 cmake --build "$root/$dir" --parallel "$(nproc)"

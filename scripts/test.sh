@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds Voxtane twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test headless in both builds; then
-# cross-builds the Windows programs and runs their tests under Wine.
+# UndefinedBehaviorSanitizer) and runs every test headless in both builds; builds it once
+# more optimised, with Makefiles and warnings as errors; then cross-builds the Windows
+# programs and runs their tests under Wine.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -12,6 +13,11 @@ ctest --test-dir "$root/build" --output-on-failure
 
 "$root/scripts/build.sh" build-asan -DVOXTANE_SANITIZE=ON -DVOXTANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$root/build-asan" --output-on-failure
+
+# Makefiles see a file made in another folder only through a target dependency, which
+# Ninja does not ask for; this build keeps both generators working.
+"$root/scripts/build.sh" build-release -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 "$root/scripts/build.sh" build-win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
 ctest --test-dir "$root/build-win" --output-on-failure

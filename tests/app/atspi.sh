@@ -12,14 +12,14 @@ python=/usr/bin/python3
 skip() { echo "SKIP: $*"; exit 77; }
 
 if [ -z "${VOXTANE_ATSPI_INNER:-}" ]; then
-    for tool in xvfb-run dbus-run-session dbus-send "$python"; do
+    for tool in Xvfb dbus-run-session dbus-send "$python"; do
         command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
     done
     "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
     # A private runtime folder, as a desktop session would give the program and the buses.
     runtime=$(mktemp -d)
     status=0
-    XDG_RUNTIME_DIR=$runtime VOXTANE_ATSPI_INNER=1 xvfb-run -a -s "-screen 0 800x600x24" \
+    XDG_RUNTIME_DIR=$runtime VOXTANE_ATSPI_INNER=1 sh "$here/../support/with-xvfb.sh" \
         dbus-run-session -- sh "$0" "$@" || status=$?
     rm -rf "$runtime"
     exit "$status"

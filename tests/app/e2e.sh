@@ -2,18 +2,19 @@
 # Drives the real program as a person would, under its own X server: keys and clicks from
 # xdotool, the clipboard read back with xclip, window titles read with xprop.
 #   e2e.sh <path of voxtane>
-# Exits 77 (skipped) when xvfb-run, xdotool, xclip or xprop is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, xclip or xprop is missing.
 set -eu
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${VOXTANE_E2E_INNER:-}" ]; then
-    for tool in xvfb-run xdotool xclip xprop; do
+    for tool in Xvfb xdotool xclip xprop; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "SKIP: $tool is not installed"
             exit 77
         fi
     done
-    VOXTANE_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" sh "$0" "$@"
+    VOXTANE_E2E_INNER=1 exec sh "$here/../support/with-xvfb.sh" sh "$0" "$@"
 fi
 
 failures=0

@@ -6,12 +6,16 @@
 
 #include "NumberTestSupport.h"
 
-#include <QtTest>
+#include <doctest/doctest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 using namespace voxtane;
 
@@ -32,6 +36,20 @@ Settings digits(int maxDigits, int fixDecimal)
     s.maxDigits = maxDigits;
     s.fixDecimal = fixDecimal;
     return s;
+}
+
+// The key-down key a test table names in braces.
+int keyDownNamed(std::string_view name)
+{
+    static const struct {
+        std::string_view name;
+        int key;
+    } keys[] = {{"BS", VK_BACK}, {"DEL", VK_DELETE}, {"ESC", VK_ESCAPE}, {"HOME", VK_HOME}, {"LEFT", VK_LEFT}};
+    for (const auto& key : keys) {
+        if (key.name == name)
+            return key.key;
+    }
+    throw std::invalid_argument("unknown key in test table: " + std::string(name));
 }
 
 // A control with the entry on top of a windowless edit.
@@ -59,20 +77,15 @@ struct Entry {
     }
 
     // Typed characters, and key-down keys in braces: {BS} {DEL} {ESC} {HOME} {LEFT}.
-    void type(const QString& keys)
+    void type(std::string_view keys)
     {
-        static const QMap<QString, int> keyDown = {
-            {"BS", VK_BACK}, {"DEL", VK_DELETE}, {"ESC", VK_ESCAPE}, {"HOME", VK_HOME}, {"LEFT", VK_LEFT}};
-        for (qsizetype i = 0; i < keys.size(); ++i) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
             if (keys[i] == '{') {
-                const qsizetype end = keys.indexOf('}', i);
-                const QString name = keys.mid(i + 1, end - i - 1);
-                if (!keyDown.contains(name))
-                    qFatal("unknown key in test table: %s", qPrintable(name));
-                entry.KeyDown(keyDown[name]);
+                const std::size_t end = keys.find('}', i);
+                entry.KeyDown(keyDownNamed(keys.substr(i + 1, end - i - 1)));
                 i = end;
             } else {
-                char key = keys[i].toLatin1();
+                char key = keys[i];
                 entry.KeyPress(key);
             }
         }
@@ -83,39 +96,8 @@ struct Entry {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Settings)
-
-class TestNValKeyEntry : public QObject {
-    Q_OBJECT
-
-private slots:
-    void keySequences_data();
-    void keySequences();
-    void loneMinusIsNegativeZero();
-    void refusalsDoNotRender_data();
-    void refusalsDoNotRender();
-    void characterFilter_data();
-    void characterFilter();
-    void keyDownTable_data();
-    void keyDownTable();
-    void homeSelectsAllEvenReadOnly();
-    void entryText();
-    void randomKeySequencesKeepTheInvariants();
-};
-
-void TestNValKeyEntry::keySequences_data()
+TEST_CASE("keySequences")
 {
-    QTest::addColumn<Settings>("settings");
-    QTest::addColumn<QString>("start"); // value at focus gain; Escape brings it back
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("digitCount");
-    QTest::addColumn<int>("decimalCount");
-    QTest::addColumn<bool>("pointEntered");
-    QTest::addColumn<bool>("negative");
-    QTest::addColumn<int>("beeps");
-
     Settings zeroShown;
     zeroShown.zeroDisplay = true;
     Settings noNegatives;
@@ -125,300 +107,292 @@ void TestNValKeyEntry::keySequences_data()
     Settings readOnly;
     readOnly.readOnly = true;
     const Settings lengthField = digits(2, 0);
+    const Settings countField = digits(4, 0);
 
-    auto row = [](const char* name, const Settings& s, const char* start, const char* keys, const char* text,
-                  const char* value, int digitCount, int decimalCount, bool point, bool negative, int beeps) {
-        QTest::newRow(name) << s << QString(start) << QString(keys) << QString(text) << QString(value)
-                            << digitCount << decimalCount << point << negative << beeps;
+    struct Row {
+        std::string_view name;
+        Settings settings;
+        std::string_view start; // value at focus gain; Escape brings it back
+        std::string_view keys;
+        std::string_view text;
+        std::string_view value;
+        int digitCount;
+        int decimalCount;
+        bool pointEntered;
+        bool negative;
+        int beeps;
+    };
+    const Row rows[] = {
+        // The minus key and negative zero.
+        {"lone minus", {}, "0", "-", "-", "0", 0, 0, false, true, 0},
+        {"lone minus with ZeroDisplay", zeroShown, "0", "-", "-0", "0", 0, 0, false, true, 0},
+        {"minus then digit", {}, "0", "-5", "-5", "-5", 1, 0, false, true, 0},
+        {"second minus flips back", {}, "0", "-5-", "5", "5", 1, 0, false, false, 0},
+        {"minus twice on empty", {}, "0", "--", "", "0", 0, 0, false, false, 0},
+        {"minus flips a decimal entry", {}, "0", "1.5-", "-1.5", "-1.5", 2, 1, true, true, 0},
+        {"minus at a pending point", {}, "0", "12.-", "-12.", "-12", 2, 0, true, true, 0},
+        {"minus, zero, minus, point stays positive", {}, "0", "-0-.", "0.", "0", 1, 0, true, false, 0},
+        {"negative zero from outside then point", {}, "-0", ".", "0.", "0", 1, 0, true, false, 0},
+        {"PrmtNegative off beeps", noNegatives, "0", "5-", "5", "5", 1, 0, false, false, 1},
+
+        // Digits.
+        {"zero into empty counts nothing", {}, "0", "0", "", "0", 0, 0, false, false, 0},
+        {"zero into empty with ZeroDisplay", zeroShown, "0", "0", "0", "0", 0, 0, false, false, 0},
+        {"zero then seven", {}, "0", "07", "7", "7", 1, 0, false, false, 0},
+        {"grouped as typed", {}, "0", "1234567", "1,234,567", "1234567", 7, 0, false, false, 0},
+        {"minus, zero, digit", {}, "0", "-05", "-5", "-5", 1, 0, false, true, 0},
+        {"length field refuses a third digit", lengthField, "85", "6", "85", "85", 2, 0, false, false, 1},
+        {"MaxDigits 5 FixDecimal 2 integer limit", digits(5, 2), "0", "1234", "123", "123", 3, 0, false, false, 1},
+        {"MaxDigits 5 FixDecimal 2 decimal limit", digits(5, 2), "0", "123.456", "123.45", "123.45", 5, 2, true, false, 1},
+        {"FixDecimal 2 allows two decimals", digits(9, 2), "0", "7.25", "7.25", "7.25", 3, 2, true, false, 0},
+        {"all fifteen digits", digits(15, -1), "0", "1234567890123456", "123,456,789,012,345",
+            "123456789012345", 15, 0, false, false, 1},
+        {"value 2.7 shown as 3 then 4", lengthField, "2.7", "4", "34", "34", 2, 0, false, false, 0},
+        {"refused digit still rounds", digits(1, 0), "2.7", "4", "3", "3", 1, 0, false, false, 1},
+        {"negative value rounds away from zero", lengthField, "-2.5", "1", "-31", "-31", 2, 0, false, true, 0},
+
+        // A start that the text shows rounded into one more digit: that digit counts.
+        {"length field shows 9.5 as 10, then 6", lengthField, "9.5", "6", "10", "10", 2, 0, false, false, 1},
+        {"count field shows 999.5 as 1,000, then 5", countField, "999.5", "5", "1,000", "1000", 4, 0, false, false, 1},
+        {"count field shows 9.995 as 10, then 1 1 2", countField, "9.995", "112", "1,011", "1011", 4, 0, false, false, 1},
+        {"floating 999.96 shows 1,000, then 5", digits(4, -1), "999.96", "5", "1,000", "1000", 4, 0, false, false, 1},
+        {"floating 999.96 has no room for a point", digits(4, -1), "999.96", ".", "1,000", "999.96", 4, 0, false, false, 1},
+
+        // The point key.
+        {"pending point on empty", {}, "0", ".", "0.", "0", 1, 0, true, false, 0},
+        {"point then digit", {}, "0", ".5", "0.5", "0.5", 2, 1, true, false, 0},
+        {"1.0 keeps its zero", {}, "0", "1.0", "1.0", "1", 2, 1, true, false, 0},
+        {"1.01", {}, "0", "1.01", "1.01", "1.01", 3, 2, true, false, 0},
+        {"0.05", {}, "0", ".05", "0.05", "0.05", 3, 2, true, false, 0},
+        {"minus then point", {}, "0", "-.5", "-0.5", "-0.5", 2, 1, true, true, 0},
+        {"FixDecimal 0 refuses the point", lengthField, "0", "5.", "5", "5", 1, 0, false, false, 1},
+        {"second point beeps", {}, "0", "1..", "1.", "1", 1, 0, true, false, 1},
+        {"point after decimals beeps", {}, "0", "1.5.", "1.5", "1.5", 2, 1, true, false, 1},
+        {"point with no room left", digits(3, -1), "0", "123.", "123", "123", 3, 0, false, false, 1},
+        {"MaxDigits 1 pending point hides", digits(1, -1), "0", ".", "0", "0", 1, 0, true, false, 0},
+        {"MaxDigits 1 refuses the decimal", digits(1, -1), "0", ".5", "0", "0", 1, 0, true, false, 1},
+
+        // Backspace.
+        {"backspace over a pending point", {}, "0", "12.{BS}", "1", "1", 1, 0, false, false, 0},
+        {"backspace to a pending point", {}, "0", "1.25{BS}{BS}", "1.", "1", 1, 0, true, false, 0},
+        {"backspace three times from 1.25", {}, "0", "1.25{BS}{BS}{BS}", "", "0", 0, 0, false, false, 0},
+        {"backspace on -12", {}, "0", "-12{BS}", "-1", "-1", 1, 0, false, true, 0},
+        {"backspace twice on -12", {}, "0", "-12{BS}{BS}", "", "0", 0, 0, false, false, 0},
+        {"backspace on -12 then minus", {}, "0", "-12{BS}-", "1", "1", 1, 0, false, false, 0},
+        {"backspace on lone minus", {}, "0", "-{BS}", "", "0", 0, 0, false, false, 0},
+        {"backspace keeps the minus of -0.5", {}, "0", "-.5{BS}", "-0.", "0", 1, 0, true, true, 0},
+        {"backspace on fixed decimals", digits(9, 2), "3.5", "{BS}", "3.5", "3.5", 2, 1, true, false, 0},
+        {"backspace on empty", {}, "0", "{BS}", "", "0", 0, 0, false, false, 0},
+
+        // Selection from Home, then a key starts a fresh entry.
+        {"selection then digit", {}, "-12", "{HOME}5", "5", "5", 1, 0, false, false, 0},
+        {"selection then minus", {}, "-12", "{HOME}-", "-", "0", 0, 0, false, true, 0},
+        {"selection then point keeps the minus", {}, "-12", "{HOME}.", "-0.", "0", 1, 0, true, true, 0},
+        {"selection then backspace", {}, "12.5", "{HOME}{BS}", "", "0", 0, 0, false, false, 0},
+
+        // Delete.
+        {"delete without selection does nothing", {}, "12", "{DEL}", "12", "12", 2, 0, false, false, 0},
+        {"delete with DelAllClear", delAll, "-12", "{DEL}", "", "0", 0, 0, false, false, 0},
+        {"delete with selection", {}, "-12", "{HOME}{DEL}", "", "0", 0, 0, false, false, 0},
+
+        // Escape, Left.
+        {"escape brings back the start", {}, "-7.5", "{HOME}123{ESC}", "-7.5", "-7.5", 2, 1, true, true, 0},
+        {"escape shows the start normalised", {}, "12", "{BS}.{ESC}", "12", "12", 2, 0, false, false, 0},
+        {"left does nothing", {}, "12", "{LEFT}3", "123", "123", 3, 0, false, false, 0},
+
+        // ReadOnly: no key changes the value, and nothing beeps.
+        {"read-only drops characters", readOnly, "12", "5-.,", "12", "12", 2, 0, false, false, 0},
+        {"read-only ignores editing keys", readOnly, "12", "{BS}{DEL}{ESC}", "12", "12", 2, 0, false, false, 0},
+
+        // Characters that are no keys of the entry.
+        {"other characters dropped silently", {}, "0", "1, +a\b\r\x1b" "2", "12", "12", 2, 0, false, false, 0},
     };
 
-    // The minus key and negative zero.
-    row("lone minus", {}, "0", "-", "-", "0", 0, 0, false, true, 0);
-    row("lone minus with ZeroDisplay", zeroShown, "0", "-", "-0", "0", 0, 0, false, true, 0);
-    row("minus then digit", {}, "0", "-5", "-5", "-5", 1, 0, false, true, 0);
-    row("second minus flips back", {}, "0", "-5-", "5", "5", 1, 0, false, false, 0);
-    row("minus twice on empty", {}, "0", "--", "", "0", 0, 0, false, false, 0);
-    row("minus flips a decimal entry", {}, "0", "1.5-", "-1.5", "-1.5", 2, 1, true, true, 0);
-    row("minus at a pending point", {}, "0", "12.-", "-12.", "-12", 2, 0, true, true, 0);
-    row("minus, zero, minus, point stays positive", {}, "0", "-0-.", "0.", "0", 1, 0, true, false, 0);
-    row("negative zero from outside then point", {}, "-0", ".", "0.", "0", 1, 0, true, false, 0);
-    row("PrmtNegative off beeps", noNegatives, "0", "5-", "5", "5", 1, 0, false, false, 1);
+    for (const Row& row : rows) {
+        INFO(row.name);
+        Entry e(row.settings);
+        e.start(number(row.start));
+        e.type(row.keys);
 
-    // Digits.
-    row("zero into empty counts nothing", {}, "0", "0", "", "0", 0, 0, false, false, 0);
-    row("zero into empty with ZeroDisplay", zeroShown, "0", "0", "0", "0", 0, 0, false, false, 0);
-    row("zero then seven", {}, "0", "07", "7", "7", 1, 0, false, false, 0);
-    row("grouped as typed", {}, "0", "1234567", "1,234,567", "1234567", 7, 0, false, false, 0);
-    row("minus, zero, digit", {}, "0", "-05", "-5", "-5", 1, 0, false, true, 0);
-    row("length field refuses a third digit", lengthField, "85", "6", "85", "85", 2, 0, false, false, 1);
-    row("MaxDigits 5 FixDecimal 2 integer limit", digits(5, 2), "0", "1234", "123", "123", 3, 0, false, false, 1);
-    row("MaxDigits 5 FixDecimal 2 decimal limit", digits(5, 2), "0", "123.456", "123.45", "123.45", 5, 2, true, false, 1);
-    row("FixDecimal 2 allows two decimals", digits(9, 2), "0", "7.25", "7.25", "7.25", 3, 2, true, false, 0);
-    row("all fifteen digits", digits(15, -1), "0", "1234567890123456", "123,456,789,012,345",
-        "123456789012345", 15, 0, false, false, 1);
-    row("value 2.7 shown as 3 then 4", lengthField, "2.7", "4", "34", "34", 2, 0, false, false, 0);
-    row("refused digit still rounds", digits(1, 0), "2.7", "4", "3", "3", 1, 0, false, false, 1);
-    row("negative value rounds away from zero", lengthField, "-2.5", "1", "-31", "-31", 2, 0, false, true, 0);
-
-    // A start that the text shows rounded into one more digit: that digit counts.
-    const Settings countField = digits(4, 0);
-    row("length field shows 9.5 as 10, then 6", lengthField, "9.5", "6", "10", "10", 2, 0, false, false, 1);
-    row("count field shows 999.5 as 1,000, then 5", countField, "999.5", "5", "1,000", "1000", 4, 0, false, false, 1);
-    row("count field shows 9.995 as 10, then 1 1 2", countField, "9.995", "112", "1,011", "1011", 4, 0, false, false, 1);
-    row("floating 999.96 shows 1,000, then 5", digits(4, -1), "999.96", "5", "1,000", "1000", 4, 0, false, false, 1);
-    row("floating 999.96 has no room for a point", digits(4, -1), "999.96", ".", "1,000", "999.96", 4, 0, false, false, 1);
-
-    // The point key.
-    row("pending point on empty", {}, "0", ".", "0.", "0", 1, 0, true, false, 0);
-    row("point then digit", {}, "0", ".5", "0.5", "0.5", 2, 1, true, false, 0);
-    row("1.0 keeps its zero", {}, "0", "1.0", "1.0", "1", 2, 1, true, false, 0);
-    row("1.01", {}, "0", "1.01", "1.01", "1.01", 3, 2, true, false, 0);
-    row("0.05", {}, "0", ".05", "0.05", "0.05", 3, 2, true, false, 0);
-    row("minus then point", {}, "0", "-.5", "-0.5", "-0.5", 2, 1, true, true, 0);
-    row("FixDecimal 0 refuses the point", lengthField, "0", "5.", "5", "5", 1, 0, false, false, 1);
-    row("second point beeps", {}, "0", "1..", "1.", "1", 1, 0, true, false, 1);
-    row("point after decimals beeps", {}, "0", "1.5.", "1.5", "1.5", 2, 1, true, false, 1);
-    row("point with no room left", digits(3, -1), "0", "123.", "123", "123", 3, 0, false, false, 1);
-    row("MaxDigits 1 pending point hides", digits(1, -1), "0", ".", "0", "0", 1, 0, true, false, 0);
-    row("MaxDigits 1 refuses the decimal", digits(1, -1), "0", ".5", "0", "0", 1, 0, true, false, 1);
-
-    // Backspace.
-    row("backspace over a pending point", {}, "0", "12.{BS}", "1", "1", 1, 0, false, false, 0);
-    row("backspace to a pending point", {}, "0", "1.25{BS}{BS}", "1.", "1", 1, 0, true, false, 0);
-    row("backspace three times from 1.25", {}, "0", "1.25{BS}{BS}{BS}", "", "0", 0, 0, false, false, 0);
-    row("backspace on -12", {}, "0", "-12{BS}", "-1", "-1", 1, 0, false, true, 0);
-    row("backspace twice on -12", {}, "0", "-12{BS}{BS}", "", "0", 0, 0, false, false, 0);
-    row("backspace on -12 then minus", {}, "0", "-12{BS}-", "1", "1", 1, 0, false, false, 0);
-    row("backspace on lone minus", {}, "0", "-{BS}", "", "0", 0, 0, false, false, 0);
-    row("backspace keeps the minus of -0.5", {}, "0", "-.5{BS}", "-0.", "0", 1, 0, true, true, 0);
-    row("backspace on fixed decimals", digits(9, 2), "3.5", "{BS}", "3.5", "3.5", 2, 1, true, false, 0);
-    row("backspace on empty", {}, "0", "{BS}", "", "0", 0, 0, false, false, 0);
-
-    // Selection from Home, then a key starts a fresh entry.
-    row("selection then digit", {}, "-12", "{HOME}5", "5", "5", 1, 0, false, false, 0);
-    row("selection then minus", {}, "-12", "{HOME}-", "-", "0", 0, 0, false, true, 0);
-    row("selection then point keeps the minus", {}, "-12", "{HOME}.", "-0.", "0", 1, 0, true, true, 0);
-    row("selection then backspace", {}, "12.5", "{HOME}{BS}", "", "0", 0, 0, false, false, 0);
-
-    // Delete.
-    row("delete without selection does nothing", {}, "12", "{DEL}", "12", "12", 2, 0, false, false, 0);
-    row("delete with DelAllClear", delAll, "-12", "{DEL}", "", "0", 0, 0, false, false, 0);
-    row("delete with selection", {}, "-12", "{HOME}{DEL}", "", "0", 0, 0, false, false, 0);
-
-    // Escape, Left.
-    row("escape brings back the start", {}, "-7.5", "{HOME}123{ESC}", "-7.5", "-7.5", 2, 1, true, true, 0);
-    row("escape shows the start normalised", {}, "12", "{BS}.{ESC}", "12", "12", 2, 0, false, false, 0);
-    row("left does nothing", {}, "12", "{LEFT}3", "123", "123", 3, 0, false, false, 0);
-
-    // ReadOnly: no key changes the value, and nothing beeps.
-    row("read-only drops characters", readOnly, "12", "5-.,", "12", "12", 2, 0, false, false, 0);
-    row("read-only ignores editing keys", readOnly, "12", "{BS}{DEL}{ESC}", "12", "12", 2, 0, false, false, 0);
-
-    // Characters that are no keys of the entry.
-    row("other characters dropped silently", {}, "0", "1, +a\b\r\x1b" "2", "12", "12", 2, 0, false, false, 0);
-}
-
-void TestNValKeyEntry::keySequences()
-{
-    QFETCH(Settings, settings);
-    QFETCH(QString, start);
-    QFETCH(QString, keys);
-    QFETCH(QString, text);
-    QFETCH(QString, value);
-    QFETCH(int, digitCount);
-    QFETCH(int, decimalCount);
-    QFETCH(bool, pointEntered);
-    QFETCH(bool, negative);
-    QFETCH(int, beeps);
-
-    Entry e(settings);
-    e.start(number(start));
-    e.type(keys);
-
-    QCOMPARE(QString::fromStdString(e.host.text), text);
-    QCOMPARE(e.f().Value, number(value));
-    QCOMPARE(e.f().DigitCount, digitCount);
-    QCOMPARE(e.f().DecimalCount, decimalCount);
-    QCOMPARE(e.f().PointEntered, pointEntered);
-    QCOMPARE(e.f().Negative, negative);
-    QCOMPARE(e.host.beeps, beeps);
-    QCOMPARE(e.host.messages.size(), std::size_t(0));
-    if (!settings.readOnly) {
-        // Each accepted key renders, which leaves the caret at the end, nothing selected.
-        QCOMPARE(e.host.selStart, static_cast<int>(e.host.text.size()));
-        QCOMPARE(e.host.selLength, 0);
+        CHECK(e.host.text == row.text);
+        CHECK(e.f().Value == number(row.value));
+        CHECK(e.f().DigitCount == row.digitCount);
+        CHECK(e.f().DecimalCount == row.decimalCount);
+        CHECK(e.f().PointEntered == row.pointEntered);
+        CHECK(e.f().Negative == row.negative);
+        CHECK(e.host.beeps == row.beeps);
+        CHECK(e.host.messages.empty());
+        if (!row.settings.readOnly) {
+            // Each accepted key renders, which leaves the caret at the end, nothing selected.
+            CHECK(e.host.selStart == static_cast<int>(e.host.text.size()));
+            CHECK(e.host.selLength == 0);
+        }
     }
 }
 
-void TestNValKeyEntry::loneMinusIsNegativeZero()
+TEST_CASE("loneMinusIsNegativeZero")
 {
     Entry e;
     e.type("-");
-    QCOMPARE(e.f().Value, 0.0L);
-    QVERIFY(std::signbit(e.f().Value));
+    CHECK(e.f().Value == 0.0L);
+    CHECK(std::signbit(e.f().Value));
     e.type("5");
-    QCOMPARE(e.f().Value, -5.0L);
+    CHECK(e.f().Value == -5.0L);
 }
 
 // A refused key changes only what the refusal table names and leaves the screen alone.
-void TestNValKeyEntry::refusalsDoNotRender_data()
+TEST_CASE("refusalsDoNotRender")
 {
-    QTest::addColumn<Settings>("settings");
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("refused");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("digitCount");
-    QTest::addColumn<int>("decimalCount");
-
     Settings noNegatives;
     noNegatives.prmtNegative = false;
-    QTest::newRow("minus not permitted") << noNegatives << "0" << "12" << "-" << "12" << 2 << 0;
-    QTest::newRow("point with FixDecimal 0") << digits(4, 0) << "0" << "12" << "." << "12" << 2 << 0;
-    QTest::newRow("point with no room") << digits(2, -1) << "0" << "12" << "." << "12" << 2 << 0;
-    QTest::newRow("digit beyond MaxDigits rounds Value") << digits(1, 0) << "2.7" << "" << "4" << "3" << 1 << 0;
-    QTest::newRow("decimal beyond MaxDigits") << digits(3, -1) << "0" << "1.23" << "4" << "1.23" << 3 << 2;
-    QTest::newRow("integer digit beyond the fixed share") << digits(5, 2) << "0" << "123" << "4" << "123" << 3 << 0;
-    QTest::newRow("decimal beyond FixDecimal") << digits(5, 1) << "0" << "1.2" << "3" << "1.2" << 2 << 1;
+
+    struct Row {
+        std::string_view name;
+        Settings settings;
+        std::string_view start;
+        std::string_view keys;
+        std::string_view refused;
+        std::string_view value;
+        int digitCount;
+        int decimalCount;
+    };
+    const Row rows[] = {
+        {"minus not permitted", noNegatives, "0", "12", "-", "12", 2, 0},
+        {"point with FixDecimal 0", digits(4, 0), "0", "12", ".", "12", 2, 0},
+        {"point with no room", digits(2, -1), "0", "12", ".", "12", 2, 0},
+        {"digit beyond MaxDigits rounds Value", digits(1, 0), "2.7", "", "4", "3", 1, 0},
+        {"decimal beyond MaxDigits", digits(3, -1), "0", "1.23", "4", "1.23", 3, 2},
+        {"integer digit beyond the fixed share", digits(5, 2), "0", "123", "4", "123", 3, 0},
+        {"decimal beyond FixDecimal", digits(5, 1), "0", "1.2", "3", "1.2", 2, 1},
+    };
+
+    for (const Row& row : rows) {
+        INFO(row.name);
+        Entry e(row.settings);
+        e.start(number(row.start));
+        e.type(row.keys);
+        const std::string textBefore = e.host.text;
+        const int writesBefore = e.host.textWrites;
+        const int beepsBefore = e.host.beeps;
+
+        e.type(row.refused);
+        CHECK(e.host.beeps == beepsBefore + 1);
+        CHECK(e.host.textWrites == writesBefore);
+        CHECK(e.host.text == textBefore);
+        CHECK(e.f().Value == number(row.value));
+        CHECK(e.f().DigitCount == row.digitCount);
+        CHECK(e.f().DecimalCount == row.decimalCount);
+    }
 }
 
-void TestNValKeyEntry::refusalsDoNotRender()
+TEST_CASE("characterFilter")
 {
-    QFETCH(Settings, settings);
-    QFETCH(QString, start);
-    QFETCH(QString, keys);
-    QFETCH(QString, refused);
-    QFETCH(QString, value);
-    QFETCH(int, digitCount);
-    QFETCH(int, decimalCount);
+    struct Row {
+        std::string_view name;
+        int key;
+        bool readOnly;
+        int left;
+    };
+    const Row rows[] = {
+        {"Ctrl+C goes on", 3, false, 3},
+        {"Ctrl+C goes on when read-only", 3, true, 3},
+        {"Ctrl+V goes on", 22, false, 22},
+        {"Ctrl+X goes on", 24, false, 24},
+        {"Ctrl+Z goes on", 26, false, 26},
+        {"Ctrl+V dropped when read-only", 22, true, 0},
+        {"Ctrl+X dropped when read-only", 24, true, 0},
+        {"Ctrl+Z dropped when read-only", 26, true, 0},
+        {"Ctrl+A dropped", 1, false, 0},
+        {"digit dropped after handling", int('5'), false, 0},
+        {"backspace character dropped", 8, false, 0},
+        {"lead byte dropped", 0x82, false, 0},
+        {"half-width katakana dropped", 0xB1, false, 0},
+    };
 
-    Entry e(settings);
-    e.start(number(start));
-    e.type(keys);
-    const std::string textBefore = e.host.text;
-    const int writesBefore = e.host.textWrites;
-    const int beepsBefore = e.host.beeps;
-
-    e.type(refused);
-    QCOMPARE(e.host.beeps, beepsBefore + 1);
-    QCOMPARE(e.host.textWrites, writesBefore);
-    QCOMPARE(e.host.text, textBefore);
-    QCOMPARE(e.f().Value, number(value));
-    QCOMPARE(e.f().DigitCount, digitCount);
-    QCOMPARE(e.f().DecimalCount, decimalCount);
+    for (const Row& row : rows) {
+        INFO(row.name);
+        Settings s;
+        s.readOnly = row.readOnly;
+        Entry e(s);
+        char c = static_cast<char>(row.key);
+        e.entry.KeyPress(c);
+        CHECK(static_cast<int>(static_cast<unsigned char>(c)) == row.left);
+        CHECK(e.host.beeps == 0);
+    }
 }
 
-void TestNValKeyEntry::characterFilter_data()
+TEST_CASE("keyDownTable")
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<int>("left");
+    struct Row {
+        std::string_view name;
+        int key;
+        bool enterNext;
+        bool arrowNext;
+        bool readOnly;
+        bool kept;
+        std::string_view focusMoves; // n: next control, p: previous
+    };
+    const Row rows[] = {
+        {"Enter passed on", VK_RETURN, false, false, false, false, ""},
+        {"Enter with EnterNext", VK_RETURN, true, false, false, true, "n"},
+        {"Enter with EnterNext, read-only", VK_RETURN, true, false, true, true, "n"},
+        {"Up passed on", VK_UP, false, false, false, false, ""},
+        {"Down passed on", VK_DOWN, false, false, false, false, ""},
+        {"Up with ArrowNext", VK_UP, false, true, false, true, "p"},
+        {"Down with ArrowNext", VK_DOWN, false, true, false, true, "n"},
+        {"Down with ArrowNext, read-only", VK_DOWN, false, true, true, true, "n"},
+        {"ArrowNext leaves Enter alone", VK_RETURN, false, true, false, false, ""},
+        {"Backspace kept", VK_BACK, false, false, false, true, ""},
+        {"Backspace kept when read-only", VK_BACK, false, false, true, true, ""},
+        {"Delete kept", VK_DELETE, false, false, false, true, ""},
+        {"Escape kept", VK_ESCAPE, false, false, false, true, ""},
+        {"Home kept", VK_HOME, false, false, false, true, ""},
+        {"Left kept", VK_LEFT, false, false, false, true, ""},
+        {"Right passed on", VK_RIGHT, true, true, false, false, ""},
+        {"End passed on", VK_END, true, true, false, false, ""},
+        {"Insert passed on", VK_INSERT, true, true, false, false, ""},
+        {"F1 passed on", 0x70, true, true, false, false, ""},
+    };
 
-    QTest::newRow("Ctrl+C goes on") << 3 << false << 3;
-    QTest::newRow("Ctrl+C goes on when read-only") << 3 << true << 3;
-    QTest::newRow("Ctrl+V goes on") << 22 << false << 22;
-    QTest::newRow("Ctrl+X goes on") << 24 << false << 24;
-    QTest::newRow("Ctrl+Z goes on") << 26 << false << 26;
-    QTest::newRow("Ctrl+V dropped when read-only") << 22 << true << 0;
-    QTest::newRow("Ctrl+X dropped when read-only") << 24 << true << 0;
-    QTest::newRow("Ctrl+Z dropped when read-only") << 26 << true << 0;
-    QTest::newRow("Ctrl+A dropped") << 1 << false << 0;
-    QTest::newRow("digit dropped after handling") << int('5') << false << 0;
-    QTest::newRow("backspace character dropped") << 8 << false << 0;
-    QTest::newRow("lead byte dropped") << 0x82 << false << 0;
-    QTest::newRow("half-width katakana dropped") << 0xB1 << false << 0;
+    for (const Row& row : rows) {
+        INFO(row.name);
+        Settings s;
+        s.readOnly = row.readOnly;
+        Entry e(s);
+        e.host.f().EnterNext = row.enterNext;
+        e.host.f().ArrowNext = row.arrowNext;
+        e.start(12);
+        const int writesBefore = e.host.textWrites;
+
+        CHECK(e.entry.KeepsKey(row.key) == row.kept);
+        CHECK(e.entry.KeyDown(row.key) == row.kept);
+        std::string moves;
+        for (bool previous : e.host.focusMoves)
+            moves += previous ? 'p' : 'n';
+        CHECK(moves == row.focusMoves);
+        if (!row.kept) // a key passed on is left entirely to the edit
+            CHECK(e.host.textWrites == writesBefore);
+    }
 }
 
-void TestNValKeyEntry::characterFilter()
-{
-    QFETCH(int, key);
-    QFETCH(bool, readOnly);
-    QFETCH(int, left);
-
-    Settings s;
-    s.readOnly = readOnly;
-    Entry e(s);
-    char c = static_cast<char>(key);
-    e.entry.KeyPress(c);
-    QCOMPARE(static_cast<unsigned char>(c), left);
-    QCOMPARE(e.host.beeps, 0);
-}
-
-void TestNValKeyEntry::keyDownTable_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("enterNext");
-    QTest::addColumn<bool>("arrowNext");
-    QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<bool>("kept");
-    QTest::addColumn<QString>("focusMoves"); // n: next control, p: previous
-
-    QTest::newRow("Enter passed on") << int(VK_RETURN) << false << false << false << false << "";
-    QTest::newRow("Enter with EnterNext") << int(VK_RETURN) << true << false << false << true << "n";
-    QTest::newRow("Enter with EnterNext, read-only") << int(VK_RETURN) << true << false << true << true << "n";
-    QTest::newRow("Up passed on") << int(VK_UP) << false << false << false << false << "";
-    QTest::newRow("Down passed on") << int(VK_DOWN) << false << false << false << false << "";
-    QTest::newRow("Up with ArrowNext") << int(VK_UP) << false << true << false << true << "p";
-    QTest::newRow("Down with ArrowNext") << int(VK_DOWN) << false << true << false << true << "n";
-    QTest::newRow("Down with ArrowNext, read-only") << int(VK_DOWN) << false << true << true << true << "n";
-    QTest::newRow("ArrowNext leaves Enter alone") << int(VK_RETURN) << false << true << false << false << "";
-    QTest::newRow("Backspace kept") << int(VK_BACK) << false << false << false << true << "";
-    QTest::newRow("Backspace kept when read-only") << int(VK_BACK) << false << false << true << true << "";
-    QTest::newRow("Delete kept") << int(VK_DELETE) << false << false << false << true << "";
-    QTest::newRow("Escape kept") << int(VK_ESCAPE) << false << false << false << true << "";
-    QTest::newRow("Home kept") << int(VK_HOME) << false << false << false << true << "";
-    QTest::newRow("Left kept") << int(VK_LEFT) << false << false << false << true << "";
-    QTest::newRow("Right passed on") << int(VK_RIGHT) << true << true << false << false << "";
-    QTest::newRow("End passed on") << int(VK_END) << true << true << false << false << "";
-    QTest::newRow("Insert passed on") << int(VK_INSERT) << true << true << false << false << "";
-    QTest::newRow("F1 passed on") << 0x70 << true << true << false << false << "";
-}
-
-void TestNValKeyEntry::keyDownTable()
-{
-    QFETCH(int, key);
-    QFETCH(bool, enterNext);
-    QFETCH(bool, arrowNext);
-    QFETCH(bool, readOnly);
-    QFETCH(bool, kept);
-    QFETCH(QString, focusMoves);
-
-    Settings s;
-    s.readOnly = readOnly;
-    Entry e(s);
-    e.host.f().EnterNext = enterNext;
-    e.host.f().ArrowNext = arrowNext;
-    e.start(12);
-    const int writesBefore = e.host.textWrites;
-
-    QCOMPARE(e.entry.KeepsKey(key), kept);
-    QCOMPARE(e.entry.KeyDown(key), kept);
-    QString moves;
-    for (bool previous : e.host.focusMoves)
-        moves += previous ? 'p' : 'n';
-    QCOMPARE(moves, focusMoves);
-    if (!kept) // a key passed on is left entirely to the edit
-        QCOMPARE(e.host.textWrites, writesBefore);
-}
-
-void TestNValKeyEntry::homeSelectsAllEvenReadOnly()
+TEST_CASE("homeSelectsAllEvenReadOnly")
 {
     Settings s;
     s.readOnly = true;
     Entry e(s);
     e.start(-1234);
-    QVERIFY(e.entry.KeyDown(VK_HOME));
-    QCOMPARE(e.host.selStart, 0);
-    QCOMPARE(e.host.selLength, 6); // "-1,234"
-    QCOMPARE(e.f().Value, -1234.0L);
+    CHECK(e.entry.KeyDown(VK_HOME));
+    CHECK(e.host.selStart == 0);
+    CHECK(e.host.selLength == 6); // "-1,234"
+    CHECK(e.f().Value == -1234.0L);
 }
 
-void TestNValKeyEntry::entryText()
+TEST_CASE("entryText")
 {
-    QCOMPARE(NValKeyEntry::FixedEntryText(12.5L, 3, 1), std::string("12.5"));
-    QCOMPARE(NValKeyEntry::FixedEntryText(-1.25L, 2, 1), std::string("-1.3"));
-    QCOMPARE(NValKeyEntry::FixedEntryText(7, 4, 0), std::string("7   "));
-    QCOMPARE(NValKeyEntry::FixedEntryText(1234567.0L, 2, 0), std::string("1234567"));
+    CHECK(NValKeyEntry::FixedEntryText(12.5L, 3, 1) == "12.5");
+    CHECK(NValKeyEntry::FixedEntryText(-1.25L, 2, 1) == "-1.3");
+    CHECK(NValKeyEntry::FixedEntryText(7, 4, 0) == "7   ");
+    CHECK(NValKeyEntry::FixedEntryText(1234567.0L, 2, 0) == "1234567");
 }
 
 namespace {
@@ -444,7 +418,7 @@ std::string roundingStart(const std::function<int(int, int)>& pick, int maxDigit
 // the program or pasted, whose text may show it rounded; after every key the entry
 // invariants hold, the text shows at most MaxDigits digits and the magnitude stays within
 // the maximum, and the text is the control's own rendering of its state.
-void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
+TEST_CASE("randomKeySequencesKeepTheInvariants")
 {
     std::mt19937_64 random(20261216);
     const std::function<int(int, int)> pick = [&](int low, int high) {
@@ -461,7 +435,7 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
         s.zeroDisplay = pick(0, 1);
         Entry e(s);
         e.host.f().PutAComma = pick(0, 1);
-        QString history;
+        std::string history;
 
         // Half the sequences start from a value that keeps digits its text does not show;
         // a value the keys built reads back from its own text.
@@ -469,10 +443,10 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
         if (!typedOnly) {
             const std::string start = roundingStart(pick, s.maxDigits);
             if (pick(0, 1) == 0) {
-                history = QString::fromStdString("SetValue " + start + " ");
-                e.start(number(QString::fromStdString(start)));
+                history = "SetValue " + start + " ";
+                e.start(number(start));
             } else {
-                history = QString::fromStdString("paste " + start + " ");
+                history = "paste " + start + " ";
                 e.start(e.host.core.TextToValue(start));
             }
         }
@@ -482,7 +456,7 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
             static const char* const others[] = {"-", "-", ".", ".", "{BS}", "{BS}", "{BS}", "{DEL}",
                                                  "{ESC}", "{HOME}", "{LEFT}", "~", "~", "~"};
             const int choice = pick(0, 29);
-            const QString key = choice < 16 ? QString(QChar('0' + choice % 10)) : QString(others[choice - 16]);
+            const std::string key = choice < 16 ? std::string(1, static_cast<char>('0' + choice % 10)) : others[choice - 16];
             history += key;
             if (key == "~") {
                 // The focus leaves and comes back: the value is applied afresh and saved.
@@ -493,31 +467,30 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
             }
 
             const auto& f = e.f();
-            const QByteArray context = "M" + QByteArray::number(s.maxDigits) + " F" + QByteArray::number(s.fixDecimal)
-                                       + (s.prmtNegative ? "" : " no negatives") + " keys " + history.toLatin1()
-                                       + " text " + QByteArray::fromStdString(e.host.text);
+            INFO("M", s.maxDigits, " F", s.fixDecimal, std::string_view(s.prmtNegative ? "" : " no negatives"),
+                 " keys ", history, " text ", e.host.text);
 
             if (typedOnly) {
                 const auto readBack = StrToFloat(FormatFixed(f.Value, f.DecimalCount));
-                QVERIFY2(readBack && *readBack == f.Value, context);
+                REQUIRE((readBack && *readBack == f.Value));
             }
-            QVERIFY2(f.DigitCount >= 0 && f.DigitCount <= f.MaxDigits, context);
-            QVERIFY2(std::fabs(f.Value) <= maxMagnitude(f.MaxDigits, f.FixDecimal) * (1 + 1e-15L), context);
-            QVERIFY2(f.DecimalCount >= 0 && (f.PointEntered || f.DecimalCount == 0), context);
+            REQUIRE((f.DigitCount >= 0 && f.DigitCount <= f.MaxDigits));
+            REQUIRE(std::fabs(f.Value) <= maxMagnitude(f.MaxDigits, f.FixDecimal) * (1 + 1e-15L));
+            REQUIRE((f.DecimalCount >= 0 && (f.PointEntered || f.DecimalCount == 0)));
             if (f.FixDecimal >= 0)
-                QVERIFY2(f.DecimalCount <= f.FixDecimal, context);
+                REQUIRE(f.DecimalCount <= f.FixDecimal);
             if (f.Value == 0 && !f.PointEntered)
-                QVERIFY2(f.DigitCount == 0 && f.DecimalCount == 0, context);
-            QVERIFY2(!(f.Value < 0) || f.Negative, context);
-            QVERIFY2(!f.Negative || f.PrmtNegative, context);
+                REQUIRE((f.DigitCount == 0 && f.DecimalCount == 0));
+            REQUIRE((!(f.Value < 0) || f.Negative));
+            REQUIRE((!f.Negative || f.PrmtNegative));
             const auto digitsShown = std::count_if(e.host.text.begin(), e.host.text.end(),
                                                    [](char c) { return c >= '0' && c <= '9'; });
-            QVERIFY2(digitsShown <= f.MaxDigits, context);
+            REQUIRE(digitsShown <= f.MaxDigits);
             // The counters describe the number as shown; a zero shows at most a 0 that
             // counts no digit.
-            QVERIFY2(digitsShown == f.DigitCount || (f.DigitCount == 0 && digitsShown <= 1), context);
+            REQUIRE((digitsShown == f.DigitCount || (f.DigitCount == 0 && digitsShown <= 1)));
             // A minus shows exactly while one is in effect.
-            QVERIFY2((e.host.text.find('-') != std::string::npos) == f.Negative, context);
+            REQUIRE((e.host.text.find('-') != std::string::npos) == f.Negative);
 
             // The text is what the control renders for this state; a value too small to
             // count any digit may also have been rendered as zero (SetValue does so).
@@ -527,13 +500,9 @@ void TestNValKeyEntry::randomKeySequencesKeepTheInvariants()
                 fresh.core.ShowValue(v);
                 return fresh.text;
             };
-            QVERIFY2(rendered(f.Value) == e.host.text
-                         || (f.DigitCount == 0 && !f.PointEntered && rendered(0) == e.host.text),
-                     context);
+            REQUIRE((rendered(f.Value) == e.host.text
+                     || (f.DigitCount == 0 && !f.PointEntered && rendered(0) == e.host.text)));
         }
     }
-    qInfo("%d random key sequences, %lld keys, invariants checked after every key", sequences, keys);
+    MESSAGE(sequences, " random key sequences, ", keys, " keys, invariants checked after every key");
 }
-
-QTEST_APPLESS_MAIN(TestNValKeyEntry)
-#include "tst_nvalkeyentry.moc"

@@ -6,15 +6,16 @@
 #include "Cp932TestSupport.h"
 #include "NumberTestSupport.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
-
-Q_DECLARE_METATYPE(long double)
+#include <string_view>
 
 using namespace voxtane;
 
@@ -122,108 +123,106 @@ long double shownNumber(const EditDisplay& edit)
     return number.empty() || number == "-" ? 0 : StrToFloat(number).value();
 }
 
-} // namespace
-
-class TestTextToValue : public QObject {
-    Q_OBJECT
-
-private slots:
-    void textToValue_data();
-    void textToValue();
-    void everyRenderedTextReadsBackAsTheNumberItShows();
-    void randomBytesNeverThrowAndGiveAFiniteNumber();
-};
-
-void TestTextToValue::textToValue_data()
+// Bytes as hexadecimal digits, for messages about texts that are not printable.
+std::string hex(std::string_view bytes)
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<char>("leadingChar");
-    QTest::addColumn<long double>("value");
-
-    QTest::newRow("empty text") << QByteArray() << ' ' << 0.0L;
-    QTest::newRow("digits") << QByteArray("1234") << ' ' << 1234.0L;
-    QTest::newRow("full-width digits") << cp932("１２３４") << ' ' << 1234.0L;
-    QTest::newRow("full-width and half-width digits mixed") << cp932("1２3") << ' ' << 123.0L;
-    QTest::newRow("full-width minus, comma and point") << cp932("－１，２３４．５") << ' ' << -1234.5L;
-    QTest::newRow("read in long double precision") << QByteArray("0.1") << ' ' << 0.1L;
-
-    QTest::newRow("one group") << QByteArray("1,234") << ' ' << 1234.0L;
-    QTest::newRow("two groups and decimals") << QByteArray("1,234,567.25") << ' ' << 1234567.25L;
-    QTest::newRow("minus before a group") << QByteArray("-1,234") << ' ' << -1234.0L;
-    QTest::newRow("minus before six grouped digits") << QByteArray("-123,456") << ' ' << -123456.0L;
-    QTest::newRow("plus sign") << QByteArray("+5") << ' ' << 5.0L;
-    QTest::newRow("one comma where two are needed") << QByteArray("1234,567") << ' ' << 0.0L;
-    QTest::newRow("comma two digits before the end") << QByteArray("12,34") << ' ' << 0.0L;
-    QTest::newRow("comma two digits before the point") << QByteArray("12,34.5") << ' ' << 0.0L;
-    QTest::newRow("comma first") << QByteArray(",123") << ' ' << 0.0L;
-    QTest::newRow("comma after the point") << QByteArray("1,234.5,6") << ' ' << 0.0L;
-    QTest::newRow("comma grouping no digits, a sign does not count")
-        << QByteArray("-,123") << ' ' << 0.0L;
-    QTest::newRow("two commas side by side") << QByteArray("1,,234") << ' ' << 0.0L;
-
-    QTest::newRow("dollar sign in front") << QByteArray("$1,234") << ' ' << 1234.0L;
-    QTest::newRow("yen sign 0x5C in front") << QByteArray("\\500") << ' ' << 500.0L;
-    QTest::newRow("full-width dollar sign") << cp932("＄１００") << ' ' << 100.0L;
-    QTest::newRow("full-width yen sign") << cp932("￥５００") << ' ' << 500.0L;
-    QTest::newRow("only the first dollar sign is removed") << QByteArray("$$5") << ' ' << 0.0L;
-    QTest::newRow("dollar sign after the minus") << QByteArray("-$5") << ' ' << 0.0L;
-    QTest::newRow("dollar sign at the end") << QByteArray("5$") << ' ' << 0.0L;
-
-    QTest::newRow("asterisk as leading character") << QByteArray("*1,234") << '*' << 1234.0L;
-    QTest::newRow("full-width asterisk as leading character") << cp932("＊５") << '*' << 5.0L;
-    QTest::newRow("dollar sign is not the asterisk") << QByteArray("$1,234") << '*' << 0.0L;
-    QTest::newRow("yen sign is not the asterisk") << QByteArray("\\500") << '*' << 0.0L;
-    QTest::newRow("only one leading character is removed") << QByteArray("**5") << '*' << 0.0L;
-    QTest::newRow("leading character only in front") << QByteArray("5*") << '*' << 0.0L;
-    QTest::newRow("dollar leading character before a minus") << QByteArray("$-5") << '$' << -5.0L;
-    QTest::newRow("leading minus sign removed before the number's own")
-        << QByteArray("--5") << '-' << -5.0L;
-    QTest::newRow("half-width katakana as leading character") << QByteArray("\xB1" "5") << '\xB1' << 5.0L;
-    QTest::newRow("full-width katakana read as its half-width leading character")
-        << cp932("ア５") << '\xB1' << 5.0L;
-
-    QTest::newRow("space before") << QByteArray(" 5") << ' ' << 0.0L;
-    QTest::newRow("space after") << QByteArray("5 ") << ' ' << 0.0L;
-    QTest::newRow("space inside") << QByteArray("1 234") << ' ' << 0.0L;
-    QTest::newRow("ideographic space after") << cp932("５　") << ' ' << 0.0L;
-    QTest::newRow("line break after") << QByteArray("1,234\r\n") << ' ' << 0.0L;
-    QTest::newRow("tab before") << QByteArray("\t5") << ' ' << 0.0L;
-    QTest::newRow("NUL after") << QByteArray("5\0", 2) << ' ' << 0.0L;
-
-    QTest::newRow("exponent") << QByteArray("1e3") << ' ' << 0.0L;
-    QTest::newRow("two points") << QByteArray("1.2.3") << ' ' << 0.0L;
-    QTest::newRow("minus after the digits") << QByteArray("5-") << ' ' << 0.0L;
-    QTest::newRow("two minus signs") << QByteArray("--5") << ' ' << 0.0L;
-    QTest::newRow("lone minus") << QByteArray("-") << ' ' << 0.0L;
-    QTest::newRow("lone point") << QByteArray(".") << ' ' << 0.0L;
-    QTest::newRow("point without decimals") << QByteArray("12.") << ' ' << 12.0L;
-    QTest::newRow("point without integer digits") << QByteArray(".5") << ' ' << 0.5L;
-    QTest::newRow("minus before a bare point and decimals") << QByteArray("-.5") << ' ' << -0.5L;
-    QTest::newRow("beyond the range of long double")
-        << QByteArray("1" + QByteArray(5000, '0')) << ' ' << 0.0L;
-
-    QTest::newRow("kanji after the number") << cp932("５円") << ' ' << 0.0L;
-    QTest::newRow("hiragana after the number") << cp932("１２３あ") << ' ' << 0.0L;
-    QTest::newRow("full-width katakana") << cp932("ア５") << ' ' << 0.0L;
-    QTest::newRow("half-width katakana") << QByteArray("\xB1" "5") << ' ' << 0.0L;
-    QTest::newRow("circled digit") << cp932("①") << ' ' << 0.0L;
-    QTest::newRow("lead byte at the end") << QByteArray("5\x82") << ' ' << 0.0L;
+    std::string digits;
+    for (unsigned char byte : bytes) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", byte);
+        digits += pair;
+    }
+    return digits;
 }
 
-void TestTextToValue::textToValue()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(char, leadingChar);
-    QFETCH(long double, value);
+} // namespace
 
-    QCOMPARE(exact(TextToValue(text.toStdString(), leadingChar)), exact(value));
+TEST_CASE("textToValue")
+{
+    struct Row {
+        std::string_view name;
+        std::string text;
+        char leadingChar;
+        long double value;
+    };
+    const Row rows[] = {
+        {"empty text", "", ' ', 0.0L},
+        {"digits", "1234", ' ', 1234.0L},
+        {"full-width digits", cp932("１２３４"), ' ', 1234.0L},
+        {"full-width and half-width digits mixed", cp932("1２3"), ' ', 123.0L},
+        {"full-width minus, comma and point", cp932("－１，２３４．５"), ' ', -1234.5L},
+        {"read in long double precision", "0.1", ' ', 0.1L},
+
+        {"one group", "1,234", ' ', 1234.0L},
+        {"two groups and decimals", "1,234,567.25", ' ', 1234567.25L},
+        {"minus before a group", "-1,234", ' ', -1234.0L},
+        {"minus before six grouped digits", "-123,456", ' ', -123456.0L},
+        {"plus sign", "+5", ' ', 5.0L},
+        {"one comma where two are needed", "1234,567", ' ', 0.0L},
+        {"comma two digits before the end", "12,34", ' ', 0.0L},
+        {"comma two digits before the point", "12,34.5", ' ', 0.0L},
+        {"comma first", ",123", ' ', 0.0L},
+        {"comma after the point", "1,234.5,6", ' ', 0.0L},
+        {"comma grouping no digits, a sign does not count", "-,123", ' ', 0.0L},
+        {"two commas side by side", "1,,234", ' ', 0.0L},
+
+        {"dollar sign in front", "$1,234", ' ', 1234.0L},
+        {"yen sign 0x5C in front", "\\500", ' ', 500.0L},
+        {"full-width dollar sign", cp932("＄１００"), ' ', 100.0L},
+        {"full-width yen sign", cp932("￥５００"), ' ', 500.0L},
+        {"only the first dollar sign is removed", "$$5", ' ', 0.0L},
+        {"dollar sign after the minus", "-$5", ' ', 0.0L},
+        {"dollar sign at the end", "5$", ' ', 0.0L},
+
+        {"asterisk as leading character", "*1,234", '*', 1234.0L},
+        {"full-width asterisk as leading character", cp932("＊５"), '*', 5.0L},
+        {"dollar sign is not the asterisk", "$1,234", '*', 0.0L},
+        {"yen sign is not the asterisk", "\\500", '*', 0.0L},
+        {"only one leading character is removed", "**5", '*', 0.0L},
+        {"leading character only in front", "5*", '*', 0.0L},
+        {"dollar leading character before a minus", "$-5", '$', -5.0L},
+        {"leading minus sign removed before the number's own", "--5", '-', -5.0L},
+        {"half-width katakana as leading character", "\xB1" "5", '\xB1', 5.0L},
+        {"full-width katakana read as its half-width leading character", cp932("ア５"), '\xB1', 5.0L},
+
+        {"space before", " 5", ' ', 0.0L},
+        {"space after", "5 ", ' ', 0.0L},
+        {"space inside", "1 234", ' ', 0.0L},
+        {"ideographic space after", cp932("５　"), ' ', 0.0L},
+        {"line break after", "1,234\r\n", ' ', 0.0L},
+        {"tab before", "\t5", ' ', 0.0L},
+        {"NUL after", std::string("5\0", 2), ' ', 0.0L},
+
+        {"exponent", "1e3", ' ', 0.0L},
+        {"two points", "1.2.3", ' ', 0.0L},
+        {"minus after the digits", "5-", ' ', 0.0L},
+        {"two minus signs", "--5", ' ', 0.0L},
+        {"lone minus", "-", ' ', 0.0L},
+        {"lone point", ".", ' ', 0.0L},
+        {"point without decimals", "12.", ' ', 12.0L},
+        {"point without integer digits", ".5", ' ', 0.5L},
+        {"minus before a bare point and decimals", "-.5", ' ', -0.5L},
+        {"beyond the range of long double", "1" + std::string(5000, '0'), ' ', 0.0L},
+
+        {"kanji after the number", cp932("５円"), ' ', 0.0L},
+        {"hiragana after the number", cp932("１２３あ"), ' ', 0.0L},
+        {"full-width katakana", cp932("ア５"), ' ', 0.0L},
+        {"half-width katakana", "\xB1" "5", ' ', 0.0L},
+        {"circled digit", cp932("①"), ' ', 0.0L},
+        {"lead byte at the end", "5\x82", ' ', 0.0L},
+    };
+
+    for (const Row& row : rows) {
+        INFO(row.name);
+        CHECK(exact(TextToValue(row.text, row.leadingChar)) == exact(row.value));
+    }
 }
 
 // Random settings and values rendered the way the edit renders them must read back as
 // the number the text shows; the corpus must reach the special texts (empty, bare minus,
 // point without decimals, groups, leading characters that are digits, signs, separators,
 // katakana or lead bytes).
-void TestTextToValue::everyRenderedTextReadsBackAsTheNumberItShows()
+TEST_CASE("everyRenderedTextReadsBackAsTheNumberItShows")
 {
     const char leadingChars[] = {' ', '$', '\\', '*', '#', '-', '+', '.', ',', '0', '7', 'A',
                                  '\xB1', '\xDF', '\x80', '\xA0', '\xFF', '\x81', '\x82', '\xFC'};
@@ -268,11 +267,8 @@ void TestTextToValue::everyRenderedTextReadsBackAsTheNumberItShows()
         const std::string text = edit.text();
         const long double expected = shownNumber(edit);
         const long double parsed = TextToValue(text, edit.leadingChar);
-        if (exact(parsed) != exact(expected))
-            QFAIL(qPrintable(QString("\"%1\" (leading character 0x%2) gave %3, the text shows %4")
-                                 .arg(QString::fromLatin1(text.c_str()))
-                                 .arg(static_cast<unsigned char>(edit.leadingChar), 2, 16, QChar('0'))
-                                 .arg(QString(exact(parsed)), QString(exact(expected)))));
+        INFO('"', text, "\" (leading character 0x", hex({&edit.leadingChar, 1}), ")");
+        REQUIRE(exact(parsed) == exact(expected));
 
         empty += text.empty();
         bareMinus += edit.numberText() == "-";
@@ -281,15 +277,20 @@ void TestTextToValue::everyRenderedTextReadsBackAsTheNumberItShows()
         withLeadingChar += edit.leadingCharShown();
         negatives += expected < 0;
     }
-    qInfo("%d rendered texts read back: %d empty, %d bare minus, %d with a trailing point, "
-          "%d grouped, %d with a leading character, %d negative",
-          cases, empty, bareMinus, trailingPoint, grouped, withLeadingChar, negatives);
-    QVERIFY(empty > 0 && bareMinus > 0 && trailingPoint > 0 && grouped > 0 && withLeadingChar > 0 && negatives > 0);
+    MESSAGE(cases, " rendered texts read back: ", empty, " empty, ", bareMinus, " bare minus, ", trailingPoint,
+            " with a trailing point, ", grouped, " grouped, ", withLeadingChar, " with a leading character, ",
+            negatives, " negative");
+    CHECK(empty > 0);
+    CHECK(bareMinus > 0);
+    CHECK(trailingPoint > 0);
+    CHECK(grouped > 0);
+    CHECK(withLeadingChar > 0);
+    CHECK(negatives > 0);
 }
 
 // Random byte strings weighted toward what the parser looks at: digits, separators, signs,
 // currency signs, full-width digits and signs, and lone lead bytes.
-void TestTextToValue::randomBytesNeverThrowAndGiveAFiniteNumber()
+TEST_CASE("randomBytesNeverThrowAndGiveAFiniteNumber")
 {
     const char leadingChars[] = {' ', '$', '\\', '*', '-', ',', '.', '5', '\xB1', '\x82'};
     const char separators[] = {',', '.', '+', '-', '$', '\\', ' ', '*', 'e'};
@@ -319,19 +320,12 @@ void TestTextToValue::randomBytesNeverThrowAndGiveAFiniteNumber()
         }
         const char leadingChar = leadingChars[random() % std::size(leadingChars)];
 
+        INFO("text ", hex(text), ", leading character 0x", hex({&leadingChar, 1}));
         long double value = 0;
-        try {
-            value = TextToValue(text, leadingChar);
-        } catch (const std::exception& e) {
-            QFAIL(qPrintable(QString("threw %1 on %2").arg(e.what(), QByteArray::fromStdString(text).toHex())));
-        }
-        if (!std::isfinite(value))
-            QFAIL(qPrintable("not finite on " + QByteArray::fromStdString(text).toHex()));
+        REQUIRE_NOTHROW(value = TextToValue(text, leadingChar));
+        REQUIRE(std::isfinite(value));
         nonZero += value != 0;
     }
-    qInfo("%d random texts, %d of them read as a number other than 0", cases, nonZero);
-    QVERIFY(nonZero > 0);
+    MESSAGE(cases, " random texts, ", nonZero, " of them read as a number other than 0");
+    CHECK(nonZero > 0);
 }
-
-QTEST_APPLESS_MAIN(TestTextToValue)
-#include "tst_texttovalue.moc"

@@ -2,16 +2,15 @@
 
 #include "PoolTestSupport.h"
 
-#include <QByteArray>
-
 #include <cctype>
+#include <string>
 
 // Length-mode settings whose exclusions leave exactly `kept` of the switched-on classes.
-inline voxtane::GenerationSettings KeepOnly(int options, const QByteArray& kept, int length)
+inline voxtane::GenerationSettings KeepOnly(int options, const std::string& kept, int length)
 {
     voxtane::GenerationSettings settings = LengthSettings(options);
     for (int code = 0x21; code < 0x7F; ++code) {
-        if (!kept.contains(char(code)))
+        if (kept.find(char(code)) == std::string::npos)
             settings.ExcludedChars += char(code);
     }
     settings.Length = length;

@@ -3,10 +3,7 @@
 #include "CharPool.h"
 #include "GenerationSettings.h"
 
-#include <QByteArray>
-#include <QMetaType>
-
-Q_DECLARE_METATYPE(voxtane::GenerationMode)
+#include <string>
 
 // Length-mode class options as flags, so test tables can name option sets in one column.
 enum PoolOption {
@@ -31,15 +28,15 @@ inline voxtane::GenerationSettings LengthSettings(int options)
     return settings;
 }
 
-inline QByteArray SlotsOf(const voxtane::CharPool& pool)
+inline std::string SlotsOf(const voxtane::CharPool& pool)
 {
-    QByteArray layout;
+    std::string layout;
     for (std::size_t i = 0; i < pool.SlotCount(); ++i)
-        layout.append(pool.Slot(i));
+        layout += pool.Slot(i);
     return layout;
 }
 
 // The 31 symbols by code, in slot order.
-inline const QByteArray SymbolBytes =
+inline const std::string SymbolBytes =
     "\x2D\x5F\x40\x2A\x2B\x2F\x2E\x2C\x3C\x3E\x5B\x5D\x7B\x7D\x60\x3A"
     "\x3B\x5C\x22\x21\x23\x24\x25\x26\x27\x28\x29\x3D\x7E\x5E\x7C";

@@ -3,11 +3,10 @@
 #include "RandomSource.h"
 #include "TestRandomSources.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -52,11 +51,23 @@ private:
     int randomizeCalls_ = 0;
 };
 
+// Slots a source is to draw, in order.
+using Script = std::vector<std::uint32_t>;
+
+// Runs of a script, one after another.
+inline Script Joined(std::initializer_list<Script> runs)
+{
+    Script script;
+    for (const Script& run : runs)
+        script.insert(script.end(), run.begin(), run.end());
+    return script;
+}
+
 // The bytes that draw the picked slots, in order, from a pool of `range` slots.
-inline std::vector<unsigned char> SlotBytes(std::uint32_t range, const QList<quint32>& picks)
+inline std::vector<unsigned char> SlotBytes(std::uint32_t range, const Script& picks)
 {
     std::vector<unsigned char> bytes;
-    for (quint32 slot : picks)
+    for (std::uint32_t slot : picks)
         bytes.push_back(SlotByte(range, slot));
     return bytes;
 }

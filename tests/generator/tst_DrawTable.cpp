@@ -2,9 +2,12 @@
 #include "DrawTable.h"
 #include "PoolTestSupport.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
 
 #include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 using namespace voxtane;
 
@@ -14,7 +17,7 @@ namespace {
 // bytes the table draws exactly as the pool does when every acceptable slot has the same
 // number of bytes, every other slot as many rejecting bytes, and the remainder of 256 is
 // no candidate at all. Returns what differs, or an empty text.
-QString WeightMismatch(const CharPool& pool, const ExclusionTable& exclusions)
+std::string WeightMismatch(const CharPool& pool, const ExclusionTable& exclusions)
 {
     const DrawTable table(pool, exclusions);
     std::array<int, 256> bytesPerEntry{};
@@ -38,49 +41,42 @@ QString WeightMismatch(const CharPool& pool, const ExclusionTable& exclusions)
             expected = rejectedSlots * perSlot;
         else if (entry == DrawTable::NotACandidate)
             expected = 256 % slotCount;
-        if (bytesPerEntry[entry] != expected)
-            return QString("%1 slots, entry 0x%2: %3 bytes, expected %4")
-                .arg(slotCount)
-                .arg(entry, 2, 16, QChar('0'))
-                .arg(bytesPerEntry[entry])
-                .arg(expected);
+        if (bytesPerEntry[entry] != expected) {
+            char text[100];
+            std::snprintf(text, sizeof text, "%d slots, entry 0x%02x: %d bytes, expected %d", slotCount,
+                          entry, bytesPerEntry[entry], expected);
+            return text;
+        }
     }
     return {};
 }
 
 } // namespace
 
-class DrawTableTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void everyByteValueKeepsThePoolsWeights_data()
-    {
-        QTest::addColumn<QByteArray>("excludedChars");
-
-        QTest::newRow("nothing excluded") << QByteArray();
-        QTest::newRow("the symbols, the usual exclusion") << SymbolBytes;
-        QTest::newRow("every digit") << QByteArray("0123456789");
-        QTest::newRow("one of each class and the space") << QByteArray("7Qq~ ");
-        QTest::newRow("a two-byte character whose second byte is A") << QByteArray("\x83\x41");
-    }
-
-    // Every length-mode pool (all 32 option sets) and every pattern-mode pool.
-    void everyByteValueKeepsThePoolsWeights()
-    {
-        QFETCH(QByteArray, excludedChars);
-
-        const ExclusionTable exclusions(excludedChars.toStdString());
+// Every length-mode pool (all 32 option sets) and every pattern-mode pool.
+TEST_CASE("Every byte value keeps the pool's weights")
+{
+    struct Row {
+        std::string_view name;
+        std::string excludedChars;
+    };
+    const Row rows[] = {
+        {"nothing excluded", ""},
+        {"the symbols, the usual exclusion", SymbolBytes},
+        {"every digit", "0123456789"},
+        {"one of each class and the space", "7Qq~ "},
+        {"a two-byte character whose second byte is A", "\x83\x41"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        const ExclusionTable exclusions(row.excludedChars);
         for (int options = NoOptions; options <= AllOptions; ++options) {
-            const QString mismatch = WeightMismatch(BuildLengthPool(LengthSettings(options)), exclusions);
-            QVERIFY2(mismatch.isEmpty(), qPrintable(QString("options %1: %2").arg(options).arg(mismatch)));
+            INFO("options ", options);
+            CHECK(WeightMismatch(BuildLengthPool(LengthSettings(options)), exclusions) == "");
         }
         for (char placeholder : {'0', 'X', 'x', 'H', 'h'}) {
-            const QString mismatch = WeightMismatch(BuildPatternPool(placeholder), exclusions);
-            QVERIFY2(mismatch.isEmpty(), qPrintable(QString("placeholder %1: %2").arg(placeholder).arg(mismatch)));
+            INFO("placeholder ", placeholder);
+            CHECK(WeightMismatch(BuildPatternPool(placeholder), exclusions) == "");
         }
     }
-};
-
-QTEST_APPLESS_MAIN(DrawTableTest)
-#include "tst_DrawTable.moc"
+}

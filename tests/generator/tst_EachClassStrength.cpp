@@ -3,11 +3,14 @@
 #include "EachClassTestSupport.h"
 #include "StringStrength.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
 
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using namespace voxtane;
@@ -28,7 +31,7 @@ struct Alphabet {
     unsigned Required = 0;  // a bit for each class that has a character
 };
 
-Alphabet AlphabetOf(const QByteArray& kept, int options)
+Alphabet AlphabetOf(const std::string& kept, int options)
 {
     Alphabet alphabet;
     int total = 0;
@@ -117,137 +120,121 @@ bool Near(double actual, long double expected)
     return std::abs(actual - static_cast<double>(expected)) <= 1e-10 * std::max(1.0L, std::abs(expected));
 }
 
-QString Figures(const StringStrength& actual, const Reference& expected)
+std::string Figures(const StringStrength& actual, const Reference& expected)
 {
-    return QString("got %1/%2 bits, expected %3/%4 (can make %5, expected %6)")
-        .arg(actual.ShannonBits, 0, 'g', 17).arg(actual.MinEntropyBits, 0, 'g', 17)
-        .arg(double(expected.Shannon), 0, 'g', 17).arg(double(expected.MinEntropy), 0, 'g', 17)
-        .arg(actual.CanMake).arg(expected.CanMake);
+    char text[200];
+    std::snprintf(text, sizeof text, "got %.17g/%.17g bits, expected %.17g/%.17g (can make %d, expected %d)",
+                  actual.ShannonBits, actual.MinEntropyBits, double(expected.Shannon),
+                  double(expected.MinEntropy), int(actual.CanMake), int(expected.CanMake));
+    return text;
 }
 
 void CompareWithReference(const GenerationSettings& settings, const Reference& expected)
 {
     const StringStrength strength = MeasureEachClassStrength(settings);
-    const QString context = QString("length %1: ").arg(settings.Length) + Figures(strength, expected);
-    QVERIFY2(strength.CanMake == expected.CanMake, qPrintable(context));
-    QCOMPARE(strength.DrawnCharacters, settings.Length);
+    INFO("length ", settings.Length, ": ", Figures(strength, expected));
+    REQUIRE(strength.CanMake == expected.CanMake);
+    REQUIRE(strength.DrawnCharacters == settings.Length);
     if (!expected.CanMake)
         return;
-    QVERIFY2(Near(strength.ShannonBits, expected.Shannon), qPrintable(context));
-    QVERIFY2(Near(strength.MinEntropyBits, expected.MinEntropy), qPrintable(context));
+    CHECK(Near(strength.ShannonBits, expected.Shannon));
+    CHECK(Near(strength.MinEntropyBits, expected.MinEntropy));
 }
 
-const QByteArray AllCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz" + SymbolBytes;
+const std::string AllCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz" + SymbolBytes;
+
+struct KeptRow {
+    std::string_view name;
+    int options;
+    std::string kept;
+    int length;
+};
 
 } // namespace
 
-Q_DECLARE_METATYPE(voxtane::GenerationSettings)
-
-class EachClassStrengthTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    // Every length from 1 up to the row's largest, so the lengths below the number of
-    // classes (nothing can be made) and the one equal to it are always among them.
-    void matchesEnumeration_data()
-    {
-        QTest::addColumn<int>("options");
-        QTest::addColumn<QByteArray>("kept");
-        QTest::addColumn<int>("longest");
-
-        QTest::newRow("2 classes of 1") << int(Digits | UpperCase) << QByteArray("0A") << 6;
-        QTest::newRow("2 classes, digits weigh 4") << int(Digits | MoreDigits | LowerCase) << QByteArray("01a") << 6;
-        QTest::newRow("2 classes, further digit copies alone weigh 3")
-            << int(MoreDigits | UpperCase) << QByteArray("01ABCDE") << 6;
-        QTest::newRow("3 classes of 1, 2 and 5") << int(Digits | UpperCase | LowerCase) << QByteArray("0ABabcde") << 6;
-        QTest::newRow("3 classes, 5 digits weigh 4") << int(AllOptions) << QByteArray("01234XYz") << 6;
-        QTest::newRow("4 classes of 1") << int(AllOptions & ~MoreDigits) << QByteArray("0Aa-") << 6;
-        QTest::newRow("4 classes of 1, the digit weighs 4") << int(AllOptions) << QByteArray("7Qq|") << 6;
-        QTest::newRow("4 classes of 2, 1, 3 and 2, digits weigh 4") << int(AllOptions) << QByteArray("01Qxyz#$") << 6;
-        QTest::newRow("4 classes of 5") << int(AllOptions & ~MoreDigits) << QByteArray("01234ABCDEabcde-_@*+") << 4;
-        QTest::newRow("4 classes of 5, digits weigh 4") << int(AllOptions) << QByteArray("56789VWXYZvwxyz()=~^") << 4;
-        QTest::newRow("1 class: the rule changes nothing") << int(LowerCase) << QByteArray("abc") << 6;
-        QTest::newRow("a kept character of a class switched off is not in use")
-            << int(Digits | LowerCase) << QByteArray("0aB") << 6;
+// Every length from 1 up to the row's largest, so the lengths below the number of classes
+// (nothing can be made) and the one equal to it are always among them.
+TEST_CASE("The figures match an enumeration of every string")
+{
+    // length: the longest
+    const KeptRow rows[] = {
+        {"2 classes of 1", Digits | UpperCase, "0A", 6},
+        {"2 classes, digits weigh 4", Digits | MoreDigits | LowerCase, "01a", 6},
+        {"2 classes, further digit copies alone weigh 3", MoreDigits | UpperCase, "01ABCDE", 6},
+        {"3 classes of 1, 2 and 5", Digits | UpperCase | LowerCase, "0ABabcde", 6},
+        {"3 classes, 5 digits weigh 4", AllOptions, "01234XYz", 6},
+        {"4 classes of 1", AllOptions & ~MoreDigits, "0Aa-", 6},
+        {"4 classes of 1, the digit weighs 4", AllOptions, "7Qq|", 6},
+        {"4 classes of 2, 1, 3 and 2, digits weigh 4", AllOptions, "01Qxyz#$", 6},
+        {"4 classes of 5", AllOptions & ~MoreDigits, "01234ABCDEabcde-_@*+", 4},
+        {"4 classes of 5, digits weigh 4", AllOptions, "56789VWXYZvwxyz()=~^", 4},
+        {"1 class: the rule changes nothing", LowerCase, "abc", 6},
+        {"a kept character of a class switched off is not in use", Digits | LowerCase, "0aB", 6},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        const Alphabet alphabet = AlphabetOf(row.kept, row.options);
+        for (int length = 1; length <= row.length; ++length)
+            CompareWithReference(KeepOnly(row.options, row.kept, length), Enumerate(alphabet, length));
     }
+}
 
-    void matchesEnumeration()
-    {
-        QFETCH(int, options);
-        QFETCH(QByteArray, kept);
-        QFETCH(int, longest);
-
-        const Alphabet alphabet = AlphabetOf(kept, options);
-        for (int length = 1; length <= longest; ++length)
-            CompareWithReference(KeepOnly(options, kept, length), Enumerate(alphabet, length));
+// The program's own classes at the lengths a user asks for, against the walk over the
+// sets of classes: the window's largest length, and P(A) near its smallest.
+TEST_CASE("The figures match a walk over the sets of classes seen")
+{
+    const std::string noSymbols = AllCharacters.substr(0, 62);
+    const KeptRow rows[] = {
+        {"the usual settings, length 3", AllOptions, noSymbols, 3},
+        {"the usual settings, length 12", AllOptions, noSymbols, 12},
+        {"the usual settings, length 99", AllOptions, noSymbols, 99},
+        {"nothing excluded, length 4", AllOptions, AllCharacters, 4},
+        {"nothing excluded, length 1000", AllOptions, AllCharacters, 1000},
+        {"one character in three classes, 40 digit slots: P(A) 3e-4", AllOptions, "0123456789Aa-", 4},
+        {"the same at length 99", AllOptions, "0123456789Aa-", 99},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CompareWithReference(KeepOnly(row.options, row.kept, row.length),
+                             WalkClassSets(AlphabetOf(row.kept, row.options), row.length));
     }
+}
 
-    // The program's own classes at the lengths a user asks for, against the walk over the
-    // sets of classes: the window's largest length, and P(A) near its smallest.
-    void matchesClassSetWalk_data()
-    {
-        QTest::addColumn<int>("options");
-        QTest::addColumn<QByteArray>("kept");
-        QTest::addColumn<int>("length");
+// So long a string misses a class with a chance far below the precision of the figure:
+// the rule leaves the usual Shannon entropy. The likeliest string it keeps trades three
+// of the likeliest string's digits (4 slots) for a letter of each case and a symbol
+// (1 slot), so its min-entropy is 3 * 2 bits above the usual.
+TEST_CASE("The longest string keeps the usual Shannon entropy")
+{
+    GenerationSettings settings = KeepOnly(AllOptions, AllCharacters, 1'000'000);
+    const StringStrength restricted = MeasureEachClassStrength(settings);
+    const StringStrength usual = MeasureStrength(settings);
+    REQUIRE(restricted.CanMake);
+    INFO("Shannon difference ", restricted.ShannonBits - usual.ShannonBits);
+    INFO("min-entropy difference ", restricted.MinEntropyBits - usual.MinEntropyBits);
+    CHECK(std::abs(restricted.ShannonBits - usual.ShannonBits) <= 1e-12 * usual.ShannonBits);
+    CHECK(std::abs(restricted.MinEntropyBits - usual.MinEntropyBits - 6) <= 1e-12 * usual.MinEntropyBits);
+}
 
-        const QByteArray noSymbols = AllCharacters.left(62);
-        QTest::newRow("the usual settings, length 3") << int(AllOptions) << noSymbols << 3;
-        QTest::newRow("the usual settings, length 12") << int(AllOptions) << noSymbols << 12;
-        QTest::newRow("the usual settings, length 99") << int(AllOptions) << noSymbols << 99;
-        QTest::newRow("nothing excluded, length 4") << int(AllOptions) << AllCharacters << 4;
-        QTest::newRow("nothing excluded, length 1000") << int(AllOptions) << AllCharacters << 1000;
-        QTest::newRow("one character in three classes, 40 digit slots: P(A) 3e-4")
-            << int(AllOptions) << QByteArray("0123456789Aa-") << 4;
-        QTest::newRow("the same at length 99") << int(AllOptions) << QByteArray("0123456789Aa-") << 99;
+TEST_CASE("Nothing can be made without a string that holds every class")
+{
+    struct Row {
+        std::string_view name;
+        GenerationSettings settings;
+    };
+    const Row rows[] = {
+        {"no class switched on", KeepOnly(NoOptions, AllCharacters, 8)},
+        {"every character excluded", KeepOnly(AllOptions, "", 8)},
+        {"length 3, four classes", KeepOnly(AllOptions, AllCharacters, 3)},
+        {"length 0", KeepOnly(AllOptions, AllCharacters, 0)},
+        {"negative length", KeepOnly(Digits, AllCharacters, -5)},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        const StringStrength strength = MeasureEachClassStrength(row.settings);
+        CHECK_FALSE(strength.CanMake);
+        CHECK(strength.ShannonBits == 0.0);
+        CHECK(strength.MinEntropyBits == 0.0);
+        CHECK(strength.DrawnCharacters == std::max<std::int64_t>(row.settings.Length, 0));
     }
-
-    void matchesClassSetWalk()
-    {
-        QFETCH(int, options);
-        QFETCH(QByteArray, kept);
-        QFETCH(int, length);
-
-        CompareWithReference(KeepOnly(options, kept, length), WalkClassSets(AlphabetOf(kept, options), length));
-    }
-
-    // So long a string misses a class with a chance far below the precision of the
-    // figure: the rule leaves the usual Shannon entropy. The likeliest string it keeps
-    // trades three of the likeliest string's digits (4 slots) for a letter of each case
-    // and a symbol (1 slot), so its min-entropy is 3 * 2 bits above the usual.
-    void longestString()
-    {
-        GenerationSettings settings = KeepOnly(AllOptions, AllCharacters, 1'000'000);
-        const StringStrength restricted = MeasureEachClassStrength(settings);
-        const StringStrength usual = MeasureStrength(settings);
-        QVERIFY(restricted.CanMake);
-        QVERIFY2(std::abs(restricted.ShannonBits - usual.ShannonBits) <= 1e-12 * usual.ShannonBits,
-                 qPrintable(QString::number(restricted.ShannonBits - usual.ShannonBits)));
-        QVERIFY2(std::abs(restricted.MinEntropyBits - usual.MinEntropyBits - 6) <= 1e-12 * usual.MinEntropyBits,
-                 qPrintable(QString::number(restricted.MinEntropyBits - usual.MinEntropyBits)));
-    }
-
-    void nothingToMake_data()
-    {
-        QTest::addColumn<GenerationSettings>("settings");
-
-        QTest::newRow("no class switched on") << KeepOnly(NoOptions, AllCharacters, 8);
-        QTest::newRow("every character excluded") << KeepOnly(AllOptions, QByteArray(), 8);
-        QTest::newRow("length 3, four classes") << KeepOnly(AllOptions, AllCharacters, 3);
-        QTest::newRow("length 0") << KeepOnly(AllOptions, AllCharacters, 0);
-        QTest::newRow("negative length") << KeepOnly(Digits, AllCharacters, -5);
-    }
-
-    void nothingToMake()
-    {
-        QFETCH(GenerationSettings, settings);
-
-        const StringStrength strength = MeasureEachClassStrength(settings);
-        QVERIFY(!strength.CanMake);
-        QCOMPARE(strength.ShannonBits, 0.0);
-        QCOMPARE(strength.MinEntropyBits, 0.0);
-        QCOMPARE(strength.DrawnCharacters, std::max<std::int64_t>(settings.Length, 0));
-    }
-};
-
-QTEST_APPLESS_MAIN(EachClassStrengthTest)
-#include "tst_EachClassStrength.moc"
+}

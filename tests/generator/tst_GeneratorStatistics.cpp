@@ -4,9 +4,12 @@
 #include "SeededRandomSource.h"
 #include "StringGenerator.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
 
 #include <cctype>
+#include <cmath>
+#include <string>
+#include <string_view>
 
 using namespace voxtane;
 
@@ -14,9 +17,9 @@ namespace {
 
 constexpr std::uint64_t Seed = 0x566f7874616e65;  // fixed, so a failure can be replayed
 
-const QByteArray DigitText = "0123456789";
-const QByteArray UpperText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-const QByteArray LowerText = "abcdefghijklmnopqrstuvwxyz";
+const std::string DigitText = "0123456789";
+const std::string UpperText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string LowerText = "abcdefghijklmnopqrstuvwxyz";
 
 ByteCounts CountBytes(const std::vector<std::string>& lines)
 {
@@ -42,108 +45,90 @@ double DigitShare(const ByteCounts& counts)
 
 } // namespace
 
-class GeneratorStatisticsTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    // "weighted" holds each character as many times as it has drawable slots.
-    void lengthModeWeights_data()
-    {
-        QTest::addColumn<int>("options");
-        QTest::addColumn<QByteArray>("excludedChars");
-        QTest::addColumn<QByteArray>("weighted");
-        QTest::addColumn<double>("digitShare");
-
-        QTest::newRow("usual settings: digit 4, letter 1, symbols excluded, 40/92 digits")
-            << int(AllOptions) << SymbolBytes
-            << DigitText + DigitText + DigitText + DigitText + UpperText + LowerText
-            << 40.0 / 92;
-        QTest::newRow("all options, nothing excluded: 40/123 digits, symbols weigh 1")
-            << int(AllOptions) << QByteArray()
-            << DigitText + DigitText + DigitText + DigitText + UpperText + LowerText + SymbolBytes
-            << 40.0 / 123;
-        QTest::newRow("digits without more digits weigh 1")
-            << int(Digits | UpperCase) << QByteArray() << DigitText + UpperText << 10.0 / 36;
-        QTest::newRow("more digits without digits weigh 3")
-            << int(MoreDigits | LowerCase) << QByteArray()
-            << DigitText + DigitText + DigitText + LowerText << 30.0 / 56;
-    }
-
-    void lengthModeWeights()
-    {
-        QFETCH(int, options);
-        QFETCH(QByteArray, excludedChars);
-        QFETCH(QByteArray, weighted);
-        QFETCH(double, digitShare);
-
-        GenerationSettings settings = LengthSettings(options);
-        settings.ExcludedChars = excludedChars.toStdString();
+TEST_CASE("Length mode draws each character by its weight")
+{
+    struct Row {
+        std::string_view name;
+        int options;
+        std::string excludedChars;
+        std::string weighted;  // each character as many times as it has drawable slots
+        double digitShare;
+    };
+    const Row rows[] = {
+        {"usual settings: digit 4, letter 1, symbols excluded, 40/92 digits", AllOptions, SymbolBytes,
+         DigitText + DigitText + DigitText + DigitText + UpperText + LowerText, 40.0 / 92},
+        {"all options, nothing excluded: 40/123 digits, symbols weigh 1", AllOptions, "",
+         DigitText + DigitText + DigitText + DigitText + UpperText + LowerText + SymbolBytes, 40.0 / 123},
+        {"digits without more digits weigh 1", Digits | UpperCase, "", DigitText + UpperText, 10.0 / 36},
+        {"more digits without digits weigh 3", MoreDigits | LowerCase, "",
+         DigitText + DigitText + DigitText + LowerText, 30.0 / 56},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        GenerationSettings settings = LengthSettings(row.options);
+        settings.ExcludedChars = row.excludedChars;
         settings.Length = 99;
         settings.Count = 2000;
         SeededRandomSource random(Seed);
         CollectingLineSink sink;
 
-        QCOMPARE(GenerateBatch(settings, sink, random), BatchOutcome::boCompleted);
-        QCOMPARE(sink.lines.size(), std::size_t(2000));
+        REQUIRE(GenerateBatch(settings, sink, random) == BatchOutcome::boCompleted);
+        REQUIRE(sink.lines.size() == 2000);
         for (const std::string& line : sink.lines)
-            QCOMPARE(line.size(), std::size_t(99));
+            REQUIRE(line.size() == 99);
         const ByteCounts counts = CountBytes(sink.lines);
-        const QString mismatch = FrequencyMismatch(counts, weighted);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        CHECK(FrequencyMismatch(counts, row.weighted) == "");
         const double samples = 99.0 * 2000;
-        const double shareSigma = std::sqrt(digitShare * (1 - digitShare) / samples);
-        QVERIFY2(std::abs(DigitShare(counts) - digitShare) <= 5 * shareSigma,
-                 qPrintable(QString("digit share %1").arg(DigitShare(counts))));
+        const double shareSigma = std::sqrt(row.digitShare * (1 - row.digitShare) / samples);
+        INFO("digit share ", DigitShare(counts));
+        CHECK(std::abs(DigitShare(counts) - row.digitShare) <= 5 * shareSigma);
     }
+}
 
-    void usualSettingsGiveTenLinesOfEightAlphanumerics()
-    {
-        GenerationSettings settings = LengthSettings(AllOptions);
-        settings.ExcludedChars = SymbolBytes.toStdString();
-        settings.Length = 8;
-        settings.Count = 10;
-        SeededRandomSource random(Seed);
-        CollectingLineSink sink;
+TEST_CASE("The usual settings give ten lines of eight letters and digits")
+{
+    GenerationSettings settings = LengthSettings(AllOptions);
+    settings.ExcludedChars = SymbolBytes;
+    settings.Length = 8;
+    settings.Count = 10;
+    SeededRandomSource random(Seed);
+    CollectingLineSink sink;
 
-        QCOMPARE(GenerateBatch(settings, sink, random), BatchOutcome::boCompleted);
-        QCOMPARE(sink.lines.size(), std::size_t(10));
-        for (const std::string& line : sink.lines) {
-            QCOMPARE(line.size(), std::size_t(8));
-            for (char c : line)
-                QVERIFY2(std::isalnum(static_cast<unsigned char>(c)), line.c_str());
-        }
+    REQUIRE(GenerateBatch(settings, sink, random) == BatchOutcome::boCompleted);
+    REQUIRE(sink.lines.size() == 10);
+    for (const std::string& line : sink.lines) {
+        INFO(line);
+        REQUIRE(line.size() == 8);
+        for (char c : line)
+            CHECK(std::isalnum(static_cast<unsigned char>(c)));
     }
+}
 
-    void patternModeEqualWeights_data()
-    {
-        QTest::addColumn<char>("placeholder");
-        QTest::addColumn<QByteArray>("weighted");
-
-        QTest::newRow("0: ten digits") << '0' << DigitText;
-        QTest::newRow("X: upper case") << 'X' << UpperText;
-        QTest::newRow("x: lower case") << 'x' << LowerText;
-        QTest::newRow("H: 36 digits and upper case, 1/36 each") << 'H' << DigitText + UpperText;
-        QTest::newRow("h: 36 digits and lower case, 1/36 each") << 'h' << DigitText + LowerText;
-    }
-
-    void patternModeEqualWeights()
-    {
-        QFETCH(char, placeholder);
-        QFETCH(QByteArray, weighted);
-
+TEST_CASE("Pattern mode draws every character of a placeholder equally often")
+{
+    struct Row {
+        std::string_view name;
+        char placeholder;
+        std::string weighted;
+    };
+    const Row rows[] = {
+        {"0: ten digits", '0', DigitText},
+        {"X: upper case", 'X', UpperText},
+        {"x: lower case", 'x', LowerText},
+        {"H: 36 digits and upper case, 1/36 each", 'H', DigitText + UpperText},
+        {"h: 36 digits and lower case, 1/36 each", 'h', DigitText + LowerText},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
         GenerationSettings settings;
         settings.Mode = GenerationMode::gmPattern;
-        settings.Pattern = std::string(20, placeholder);
+        settings.Pattern = std::string(20, row.placeholder);
         settings.Length = 1;
         settings.Count = 5000;
         SeededRandomSource random(Seed);
         CollectingLineSink sink;
 
-        QCOMPARE(GenerateBatch(settings, sink, random), BatchOutcome::boCompleted);
-        const QString mismatch = FrequencyMismatch(CountBytes(sink.lines), weighted);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        REQUIRE(GenerateBatch(settings, sink, random) == BatchOutcome::boCompleted);
+        CHECK(FrequencyMismatch(CountBytes(sink.lines), row.weighted) == "");
     }
-};
-
-QTEST_APPLESS_MAIN(GeneratorStatisticsTest)
-#include "tst_GeneratorStatistics.moc"
+}

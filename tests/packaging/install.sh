@@ -6,6 +6,7 @@
 set -u
 build=$1 expected=$2
 id=io.github.voxtane.Voxtane
+here=$(cd "$(dirname "$0")" && pwd)
 
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
@@ -78,9 +79,9 @@ fi
 desktop=$usr/share/applications/$id.desktop
 command=$(sed -n 's/^Exec=//p' "$desktop")
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-if command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
+if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
     title=$(env -u WAYLAND_DISPLAY PATH="$usr/bin:$PATH" QT_QPA_PLATFORM=xcb \
-        xvfb-run -a sh -c '
+        sh "$here/../support/with-xvfb.sh" sh -c '
             $1 &
             window=$(timeout 20 xdotool search --sync --onlyvisible --class "^$2\$" | head -n 1)
             [ -n "$window" ] && xdotool getwindowname "$window"
@@ -91,7 +92,7 @@ if command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; th
         fail "Exec=$command opened no window of class '$class' (title: '$title')"
     fi
 else
-    echo "SKIP: xvfb-run or xdotool is not installed"
+    echo "SKIP: Xvfb or xdotool is not installed"
 fi
 
 echo "$failures failed"

@@ -1,151 +1,138 @@
 #include "Cp932.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
+
+#include <string>
+#include <string_view>
 
 using namespace voxtane;
+using namespace std::string_literals;
 
-class TestCp932 : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void leadBytes_data();
-    void leadBytes();
-    void roundTrip_data();
-    void roundTrip();
-    void otherFormsOfCharactersItHolds_data();
-    void otherFormsOfCharactersItHolds();
-    void refusesWhatItCannotHold_data();
-    void refusesWhatItCannotHold();
-    void undecodableBytesBecomeReplacementCharacters_data();
-    void undecodableBytesBecomeReplacementCharacters();
+struct ConversionRow {
+    std::string_view name;
+    std::string from;
+    std::string to;
 };
 
-void TestCp932::leadBytes_data()
+std::string Repeated(const std::string& text, int times)
 {
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<bool>("lead");
-
-    QTest::newRow("ASCII") << 0x41 << false;
-    QTest::newRow("backslash, the yen sign") << 0x5C << false;
-    QTest::newRow("0x80 below the first range") << 0x80 << false;
-    QTest::newRow("first range starts at 0x81") << 0x81 << true;
-    QTest::newRow("first range ends at 0x9F") << 0x9F << true;
-    QTest::newRow("0xA0 between the ranges") << 0xA0 << false;
-    QTest::newRow("half-width katakana") << 0xB1 << false;
-    QTest::newRow("0xDF last half-width katakana") << 0xDF << false;
-    QTest::newRow("second range starts at 0xE0") << 0xE0 << true;
-    QTest::newRow("second range ends at 0xFC") << 0xFC << true;
-    QTest::newRow("0xFD above the ranges") << 0xFD << false;
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
 }
 
-void TestCp932::leadBytes()
-{
-    QFETCH(int, byte);
-    QFETCH(bool, lead);
+} // namespace
 
-    QCOMPARE(IsDBCSLeadByte(static_cast<unsigned char>(byte)), lead);
+TEST_CASE("Lead bytes are those of the two double-byte ranges")
+{
+    struct Row {
+        std::string_view name;
+        int byte;
+        bool lead;
+    };
+    const Row rows[] = {
+        {"ASCII", 0x41, false},
+        {"backslash, the yen sign", 0x5C, false},
+        {"0x80 below the first range", 0x80, false},
+        {"first range starts at 0x81", 0x81, true},
+        {"first range ends at 0x9F", 0x9F, true},
+        {"0xA0 between the ranges", 0xA0, false},
+        {"half-width katakana", 0xB1, false},
+        {"0xDF last half-width katakana", 0xDF, false},
+        {"second range starts at 0xE0", 0xE0, true},
+        {"second range ends at 0xFC", 0xFC, true},
+        {"0xFD above the ranges", 0xFD, false},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK(IsDBCSLeadByte(static_cast<unsigned char>(row.byte)) == row.lead);
+    }
 }
 
-void TestCp932::roundTrip_data()
+TEST_CASE("Text the code page holds converts there and back unchanged")
 {
-    QTest::addColumn<QByteArray>("utf8");
-    QTest::addColumn<QByteArray>("cp932");
-
-    QTest::newRow("empty") << QByteArray() << QByteArray();
-    QTest::newRow("ASCII with line break") << QByteArray("a1,$\r\n") << QByteArray("a1,$\r\n");
-    QTest::newRow("embedded NUL") << QByteArray("a\0b", 3) << QByteArray("a\0b", 3);
-    QTest::newRow("backslash stays 0x5C") << QByteArray("\\") << QByteArray("\x5C");
-    QTest::newRow("tilde stays 0x7E") << QByteArray("~") << QByteArray("\x7E");
-    QTest::newRow("katakana") << QByteArray("ド") << QByteArray("\x83\x68");
-    QTest::newRow("kanji") << QByteArray("漢") << QByteArray("\x8A\xBF");
-    QTest::newRow("half-width katakana is one byte") << QByteArray("ｱ") << QByteArray("\xB1");
-    QTest::newRow("full-width minus is U+FF0D") << QByteArray("－") << QByteArray("\x81\x7C");
-    QTest::newRow("full-width yen is U+FFE5") << QByteArray("￥") << QByteArray("\x81\x8F");
-    QTest::newRow("full-width digits") << QByteArray("１２") << QByteArray("\x82\x50\x82\x51");
-    QTest::newRow("NEC circled digit") << QByteArray("①") << QByteArray("\x87\x40");
-    QTest::newRow("IBM extension quotation mark") << QByteArray("＂") << QByteArray("\xFA\x57");
-    QTest::newRow("longer than one conversion buffer") << QByteArray("ド").repeated(1000)
-                                                       << QByteArray("\x83\x68").repeated(1000);
-}
-
-void TestCp932::roundTrip()
-{
-    QFETCH(QByteArray, utf8);
-    QFETCH(QByteArray, cp932);
-
-    const auto encoded = Utf8ToCp932(utf8.toStdString());
-    QVERIFY(encoded.has_value());
-    QCOMPARE(QByteArray::fromStdString(*encoded), cp932);
-    QCOMPARE(QByteArray::fromStdString(Cp932ToUtf8(cp932.toStdString())), utf8);
+    // from: UTF-8, to: code page 932
+    const ConversionRow rows[] = {
+        {"empty", "", ""},
+        {"ASCII with line break", "a1,$\r\n", "a1,$\r\n"},
+        {"embedded NUL", "a\0b"s, "a\0b"s},
+        {"backslash stays 0x5C", "\\", "\x5C"},
+        {"tilde stays 0x7E", "~", "\x7E"},
+        {"katakana", "ド", "\x83\x68"},
+        {"kanji", "漢", "\x8A\xBF"},
+        {"half-width katakana is one byte", "ｱ", "\xB1"},
+        {"full-width minus is U+FF0D", "－", "\x81\x7C"},
+        {"full-width yen is U+FFE5", "￥", "\x81\x8F"},
+        {"full-width digits", "１２", "\x82\x50\x82\x51"},
+        {"NEC circled digit", "①", "\x87\x40"},
+        {"IBM extension quotation mark", "＂", "\xFA\x57"},
+        {"longer than one conversion buffer", Repeated("ド", 1000), Repeated("\x83\x68", 1000)},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        const auto encoded = Utf8ToCp932(row.from);
+        REQUIRE(encoded.has_value());
+        CHECK(*encoded == row.to);
+        CHECK(Cp932ToUtf8(row.to) == row.from);
+    }
 }
 
 // Code points that code page 932 holds under another code point are written as that
 // character, as the Windows conversion does: a pasted "¥500" reads as 500.
-void TestCp932::otherFormsOfCharactersItHolds_data()
+TEST_CASE("Other forms of characters the code page holds are written as those characters")
 {
-    QTest::addColumn<QByteArray>("utf8");
-    QTest::addColumn<QByteArray>("cp932");
-
-    QTest::newRow("yen sign U+00A5") << QByteArray("¥") << QByteArray("\x5C");
-    QTest::newRow("minus sign U+2212") << QByteArray("−") << QByteArray("\x81\x7C");
-    QTest::newRow("wave dash U+301C") << QByteArray("〜") << QByteArray("\x81\x60");
+    // from: UTF-8, to: code page 932
+    const ConversionRow rows[] = {
+        {"yen sign U+00A5", "¥", "\x5C"},
+        {"minus sign U+2212", "−", "\x81\x7C"},
+        {"wave dash U+301C", "〜", "\x81\x60"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK(Utf8ToCp932(row.from).value_or("(none)") == row.to);
+    }
 }
 
-void TestCp932::otherFormsOfCharactersItHolds()
+TEST_CASE("Text the code page cannot hold is refused")
 {
-    QFETCH(QByteArray, utf8);
-    QFETCH(QByteArray, cp932);
-
-    QCOMPARE(QByteArray::fromStdString(Utf8ToCp932(utf8.toStdString()).value_or("(none)")), cp932);
+    struct Row {
+        std::string_view name;
+        std::string utf8;
+        std::string leftOut;    // code page 932 of what it can hold
+        std::size_t heldPrefix; // UTF-8 bytes before the first it cannot hold
+    };
+    const Row rows[] = {
+        {"emoji", "😀", "", 0},
+        {"digits before an emoji give no partial text", "123😀", "123", 3},
+        {"Latin letter with accent", "é", "", 0},
+        {"hangul", "한", "", 0},
+        {"invalid UTF-8 byte", "1\xFF", "1", 1},
+        {"truncated UTF-8 sequence", "1\xE3\x81", "1", 1},
+        {"held characters around one it cannot hold", "ドa😀bド", "\x83\x68" "ab\x83\x68", 4},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK_FALSE(Utf8ToCp932(row.utf8).has_value());
+        CHECK(Utf8ToCp932LeavingOut(row.utf8) == row.leftOut);
+        CHECK(Cp932ConvertiblePrefix(row.utf8) == row.heldPrefix);
+    }
 }
 
-void TestCp932::refusesWhatItCannotHold_data()
+TEST_CASE("Bytes that name no character become replacement characters")
 {
-    QTest::addColumn<QByteArray>("utf8");
-    QTest::addColumn<QByteArray>("leftOut"); // code page 932 of what it can hold
-    QTest::addColumn<int>("heldPrefix");     // UTF-8 bytes before the first it cannot hold
-
-    QTest::newRow("emoji") << QByteArray("😀") << QByteArray() << 0;
-    QTest::newRow("digits before an emoji give no partial text") << QByteArray("123😀") << QByteArray("123") << 3;
-    QTest::newRow("Latin letter with accent") << QByteArray("é") << QByteArray() << 0;
-    QTest::newRow("hangul") << QByteArray("한") << QByteArray() << 0;
-    QTest::newRow("invalid UTF-8 byte") << QByteArray("1\xFF") << QByteArray("1") << 1;
-    QTest::newRow("truncated UTF-8 sequence") << QByteArray("1\xE3\x81") << QByteArray("1") << 1;
-    QTest::newRow("held characters around one it cannot hold")
-        << QByteArray("ドa😀bド") << QByteArray("\x83\x68" "ab\x83\x68") << 4;
+    // from: code page 932, to: UTF-8
+    const ConversionRow rows[] = {
+        {"0x80", "1\x80" "2", "1\uFFFD" "2"},
+        {"0xA0", "\xA0", "\uFFFD"},
+        {"0xFD to 0xFF", "\xFD\xFE\xFF", "\uFFFD\uFFFD\uFFFD"},
+        {"lead byte at the end", "5\x82", "5\uFFFD"},
+        {"lead byte before a byte that cannot follow it keeps that byte", "\x82" "0", "\uFFFD" "0"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK(Cp932ToUtf8(row.from) == row.to);
+    }
 }
-
-void TestCp932::refusesWhatItCannotHold()
-{
-    QFETCH(QByteArray, utf8);
-    QFETCH(QByteArray, leftOut);
-    QFETCH(int, heldPrefix);
-
-    QVERIFY(!Utf8ToCp932(utf8.toStdString()).has_value());
-    QCOMPARE(QByteArray::fromStdString(Utf8ToCp932LeavingOut(utf8.toStdString())), leftOut);
-    QCOMPARE(Cp932ConvertiblePrefix(utf8.toStdString()), std::size_t(heldPrefix));
-}
-
-void TestCp932::undecodableBytesBecomeReplacementCharacters_data()
-{
-    QTest::addColumn<QByteArray>("cp932");
-    QTest::addColumn<QByteArray>("utf8");
-
-    QTest::newRow("0x80") << QByteArray("1\x80" "2") << QByteArray("1\uFFFD" "2");
-    QTest::newRow("0xA0") << QByteArray("\xA0") << QByteArray("\uFFFD");
-    QTest::newRow("0xFD to 0xFF") << QByteArray("\xFD\xFE\xFF") << QByteArray("\uFFFD\uFFFD\uFFFD");
-    QTest::newRow("lead byte at the end") << QByteArray("5\x82") << QByteArray("5\uFFFD");
-    QTest::newRow("lead byte before a byte that cannot follow it keeps that byte")
-        << QByteArray("\x82" "0") << QByteArray("\uFFFD" "0");
-}
-
-void TestCp932::undecodableBytesBecomeReplacementCharacters()
-{
-    QFETCH(QByteArray, cp932);
-    QFETCH(QByteArray, utf8);
-
-    QCOMPARE(QByteArray::fromStdString(Cp932ToUtf8(cp932.toStdString())), utf8);
-}
-
-QTEST_APPLESS_MAIN(TestCp932)
-#include "tst_cp932.moc"

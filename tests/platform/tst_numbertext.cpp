@@ -2,184 +2,185 @@
 
 #include "NumberTestSupport.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <random>
-#include <vector>
-
-Q_DECLARE_METATYPE(long double)
+#include <string>
+#include <string_view>
 
 using namespace voxtane;
 
-class TestNumberText : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void formatFixed_data();
-    void formatFixed();
-    void formatGrouped_data();
-    void formatGrouped();
-    void shortDecimalText_data();
-    void shortDecimalText();
-    void strToFloatAccepts_data();
-    void strToFloatAccepts();
-    void strToFloatRejects_data();
-    void strToFloatRejects();
-    void fixedTextReadsBackToItself();
+// The fixed text of the largest long double with `decimals` zeros, worked out digit by
+// digit from its bits, so that no printf of any platform stands in as the expected text.
+std::string LargestLongDoubleFixed(int decimals)
+{
+    using Limits = std::numeric_limits<long double>;
+    static_assert(Limits::radix == 2);
+    std::string digits = "0";
+    // digits = digits * 2 + carry
+    auto doubleAdding = [&digits](int carry) {
+        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+            const int doubled = (*it - '0') * 2 + carry;
+            *it = static_cast<char>('0' + doubled % 10);
+            carry = doubled / 10;
+        }
+        if (carry)
+            digits.insert(digits.begin(), static_cast<char>('0' + carry));
+    };
+    // Every mantissa bit set, scaled by two to the largest exponent less the fraction bits.
+    for (int bit = 0; bit < Limits::digits; ++bit)
+        doubleAdding(1);
+    for (int bit = 0; bit < Limits::max_exponent - Limits::digits; ++bit)
+        doubleAdding(0);
+    if (decimals > 0)
+        digits += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return digits;
+}
+
+struct FormatRow {
+    std::string_view name;
+    long double value;
+    int decimals;
+    std::string text;
 };
 
-void TestNumberText::formatFixed_data()
+} // namespace
+
+TEST_CASE("FormatFixed rounds half away from zero on the shortest text")
 {
-    QTest::addColumn<long double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("half judged on the shortest text, not the binary value") << 0.15L << 1 << QByteArray("0.2");
-    QTest::newRow("half rounds away from zero") << 2.5L << 0 << QByteArray("3");
-    QTest::newRow("negative half rounds away from zero") << -2.5L << 0 << QByteArray("-3");
-    QTest::newRow("below half rounds down") << 2.4999L << 0 << QByteArray("2");
-    QTest::newRow("carry runs into a new digit") << 999.995L << 2 << QByteArray("1000.00");
-    QTest::newRow("carry through the point") << 0.96L << 1 << QByteArray("1.0");
-    QTest::newRow("pads with zeros") << 1.5L << 3 << QByteArray("1.500");
-    QTest::newRow("zero decimals has no point") << 7.0L << 0 << QByteArray("7");
-    QTest::newRow("small fraction keeps its leading zero") << 0.05L << 1 << QByteArray("0.1");
-    QTest::newRow("negative zero has no sign") << -0.0L << 0 << QByteArray("0");
-    QTest::newRow("negative rounding to zero has no sign") << -0.004L << 2 << QByteArray("0.00");
-    QTest::newRow("zero") << 0.0L << 2 << QByteArray("0.00");
-    QTest::newRow("negative decimals count as none") << 12.6L << -1 << QByteArray("13");
-    QTest::newRow("fifteen digits exact") << 123456789012345.0L << 0 << QByteArray("123456789012345");
-    QTest::newRow("fourteen decimals") << 0.12345678901234567L << 14 << QByteArray("0.12345678901235");
-
-    // The largest value is a whole number, so its every digit is exact and printf's own
-    // fixed text is the one expected.
     const long double largest = std::numeric_limits<long double>::max();
-    std::vector<char> largestText(6000);
-    std::snprintf(largestText.data(), largestText.size(), "%.2Lf", largest);
-    QTest::newRow("largest value keeps all 4933 integer digits")
-        << largest << 2 << QByteArray(largestText.data());
-    QTest::newRow("smallest subnormal value shows as zero")
-        << std::numeric_limits<long double>::denorm_min() << 14 << QByteArray("0.00000000000000");
+    const FormatRow rows[] = {
+        {"half judged on the shortest text, not the binary value", 0.15L, 1, "0.2"},
+        {"half rounds away from zero", 2.5L, 0, "3"},
+        {"negative half rounds away from zero", -2.5L, 0, "-3"},
+        {"below half rounds down", 2.4999L, 0, "2"},
+        {"carry runs into a new digit", 999.995L, 2, "1000.00"},
+        {"carry through the point", 0.96L, 1, "1.0"},
+        {"pads with zeros", 1.5L, 3, "1.500"},
+        {"zero decimals has no point", 7.0L, 0, "7"},
+        {"small fraction keeps its leading zero", 0.05L, 1, "0.1"},
+        {"negative zero has no sign", -0.0L, 0, "0"},
+        {"negative rounding to zero has no sign", -0.004L, 2, "0.00"},
+        {"zero", 0.0L, 2, "0.00"},
+        {"negative decimals count as none", 12.6L, -1, "13"},
+        {"fifteen digits exact", 123456789012345.0L, 0, "123456789012345"},
+        {"fourteen decimals", 0.12345678901234567L, 14, "0.12345678901235"},
+        // The largest value is a whole number, so its every digit is exact.
+        {"largest value keeps all 4933 integer digits", largest, 2, LargestLongDoubleFixed(2)},
+        {"smallest subnormal value shows as zero", std::numeric_limits<long double>::denorm_min(), 14,
+         "0.00000000000000"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK(FormatFixed(row.value, row.decimals) == row.text);
+    }
 }
 
-void TestNumberText::formatFixed()
+TEST_CASE("FormatGrouped puts a comma between every three integer digits")
 {
-    QFETCH(long double, value);
-    QFETCH(int, decimals);
-    QFETCH(QByteArray, text);
-
-    QCOMPARE(QByteArray::fromStdString(FormatFixed(value, decimals)), text);
+    const FormatRow rows[] = {
+        {"three digits stay ungrouped", 999.0L, 0, "999"},
+        {"four digits get one comma", 1234.5L, 1, "1,234.5"},
+        {"negative, two commas, decimals untouched", -1234567.891L, 2, "-1,234,567.89"},
+        {"six digits", 100000.0L, 0, "100,000"},
+        {"rounding adds the digit that needs a comma", 999.5L, 0, "1,000"},
+        {"fifteen digits", 999999999999999.0L, 0, "999,999,999,999,999"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK(FormatGrouped(row.value, row.decimals) == row.text);
+    }
 }
 
-void TestNumberText::formatGrouped_data()
+TEST_CASE("ShortDecimalText keeps up to fourteen decimals without trailing zeros")
 {
-    QTest::addColumn<long double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("three digits stay ungrouped") << 999.0L << 0 << QByteArray("999");
-    QTest::newRow("four digits get one comma") << 1234.5L << 1 << QByteArray("1,234.5");
-    QTest::newRow("negative, two commas, decimals untouched") << -1234567.891L << 2 << QByteArray("-1,234,567.89");
-    QTest::newRow("six digits") << 100000.0L << 0 << QByteArray("100,000");
-    QTest::newRow("rounding adds the digit that needs a comma") << 999.5L << 0 << QByteArray("1,000");
-    QTest::newRow("fifteen digits") << 999999999999999.0L << 0 << QByteArray("999,999,999,999,999");
+    struct Row {
+        std::string_view name;
+        long double value;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"decimals kept", 12.5L, "12.5"},
+        {"whole number has no point", 3.0L, "3"},
+        {"trailing zeros dropped", 0.250L, "0.25"},
+        {"rounded at the fourteenth decimal", 0.123456789012345678L, "0.12345678901235"},
+        {"rounding up drops the zeros it leaves", 0.999999999999999L, "1"},
+        {"below the fourteenth decimal is zero", 4e-15L, "0"},
+        {"large whole number", 999999999999999.0L, "999999999999999"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK(ShortDecimalText(row.value) == row.text);
+    }
 }
 
-void TestNumberText::formatGrouped()
+TEST_CASE("StrToFloat accepts decimal numbers")
 {
-    QFETCH(long double, value);
-    QFETCH(int, decimals);
-    QFETCH(QByteArray, text);
-
-    QCOMPARE(QByteArray::fromStdString(FormatGrouped(value, decimals)), text);
+    struct Row {
+        std::string_view name;
+        std::string text;
+        long double value;
+    };
+    const Row rows[] = {
+        {"integer", "1234", 1234.0L},
+        {"point without decimals", "12.", 12.0L},
+        {"point without integer digits", ".5", 0.5L},
+        {"exponent with sign", "1.0e-9", 1.0e-9L},
+        {"capital exponent", "2E3", 2000.0L},
+        {"plus sign", "+5", 5.0L},
+        {"minus sign", "-0.25", -0.25L},
+        {"blanks around", "  42  ", 42.0L},
+        {"full long double precision", "0.1", 0.1L},
+        {"largest power of ten of the format", "1e4932", 1e4932L},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        const auto result = StrToFloat(row.text);
+        REQUIRE(result.has_value());
+        CHECK(exact(*result) == exact(row.value));
+    }
 }
 
-void TestNumberText::shortDecimalText_data()
+TEST_CASE("StrToFloat rejects what is not a finite decimal number")
 {
-    QTest::addColumn<long double>("value");
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("decimals kept") << 12.5L << QByteArray("12.5");
-    QTest::newRow("whole number has no point") << 3.0L << QByteArray("3");
-    QTest::newRow("trailing zeros dropped") << 0.250L << QByteArray("0.25");
-    QTest::newRow("rounded at the fourteenth decimal") << 0.123456789012345678L << QByteArray("0.12345678901235");
-    QTest::newRow("rounding up drops the zeros it leaves") << 0.999999999999999L << QByteArray("1");
-    QTest::newRow("below the fourteenth decimal is zero") << 4e-15L << QByteArray("0");
-    QTest::newRow("large whole number") << 999999999999999.0L << QByteArray("999999999999999");
-}
-
-void TestNumberText::shortDecimalText()
-{
-    QFETCH(long double, value);
-    QFETCH(QByteArray, text);
-
-    QCOMPARE(QByteArray::fromStdString(ShortDecimalText(value)), text);
-}
-
-void TestNumberText::strToFloatAccepts_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<long double>("value");
-
-    QTest::newRow("integer") << QByteArray("1234") << 1234.0L;
-    QTest::newRow("point without decimals") << QByteArray("12.") << 12.0L;
-    QTest::newRow("point without integer digits") << QByteArray(".5") << 0.5L;
-    QTest::newRow("exponent with sign") << QByteArray("1.0e-9") << 1.0e-9L;
-    QTest::newRow("capital exponent") << QByteArray("2E3") << 2000.0L;
-    QTest::newRow("plus sign") << QByteArray("+5") << 5.0L;
-    QTest::newRow("minus sign") << QByteArray("-0.25") << -0.25L;
-    QTest::newRow("blanks around") << QByteArray("  42  ") << 42.0L;
-    QTest::newRow("full long double precision") << QByteArray("0.1") << 0.1L;
-    QTest::newRow("largest power of ten of the format") << QByteArray("1e4932") << 1e4932L;
-}
-
-void TestNumberText::strToFloatAccepts()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(long double, value);
-
-    const auto result = StrToFloat(text.toStdString());
-    QVERIFY(result.has_value());
-    QCOMPARE(exact(*result), exact(value));
-}
-
-void TestNumberText::strToFloatRejects_data()
-{
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("blanks only") << QByteArray("   ");
-    QTest::newRow("beyond the range") << QByteArray("1e99999");
-    QTest::newRow("too small to hold") << QByteArray("1e-99999");
-    QTest::newRow("infinity") << QByteArray("inf");
-    QTest::newRow("not a number") << QByteArray("nan");
-    QTest::newRow("hexadecimal") << QByteArray("0x1");
-    QTest::newRow("lone point") << QByteArray(".");
-    QTest::newRow("lone minus") << QByteArray("-");
-    QTest::newRow("two points") << QByteArray("1.2.3");
-    QTest::newRow("two signs") << QByteArray("--5");
-    QTest::newRow("sign after the digits") << QByteArray("5-");
-    QTest::newRow("exponent without digits") << QByteArray("1e");
-    QTest::newRow("exponent without mantissa") << QByteArray("e5");
-    QTest::newRow("comma") << QByteArray("1,234");
-    QTest::newRow("blank inside") << QByteArray("1 2");
-    QTest::newRow("tab is no blank") << QByteArray("\t5");
-}
-
-void TestNumberText::strToFloatRejects()
-{
-    QFETCH(QByteArray, text);
-
-    QVERIFY(!StrToFloat(text.toStdString()).has_value());
+    struct Row {
+        std::string_view name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"empty", ""},
+        {"blanks only", "   "},
+        {"beyond the range", "1e99999"},
+        {"too small to hold", "1e-99999"},
+        {"infinity", "inf"},
+        {"not a number", "nan"},
+        {"hexadecimal", "0x1"},
+        {"lone point", "."},
+        {"lone minus", "-"},
+        {"two points", "1.2.3"},
+        {"two signs", "--5"},
+        {"sign after the digits", "5-"},
+        {"exponent without digits", "1e"},
+        {"exponent without mantissa", "e5"},
+        {"comma", "1,234"},
+        {"blank inside", "1 2"},
+        {"tab is no blank", "\t5"},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        CHECK_FALSE(StrToFloat(row.text).has_value());
+    }
 }
 
 // A fixed text of at most digits10 (18) significant digits names one long double, so
 // reading it back and formatting that number again must give the same text, and the
 // number read back lies within half a unit of the last decimal of the value formatted:
 // a slip in rounding, carrying, padding or the sign breaks one of the two.
-void TestNumberText::fixedTextReadsBackToItself()
+TEST_CASE("A fixed text reads back to itself")
 {
     constexpr int significantDigits = std::numeric_limits<long double>::digits10;
     std::mt19937_64 random(20261215);
@@ -195,13 +196,11 @@ void TestNumberText::fixedTextReadsBackToItself()
 
         const std::string text = FormatFixed(value, decimals);
         const auto parsed = StrToFloat(text);
-        QVERIFY2(parsed.has_value(), text.c_str());
-        QCOMPARE(QByteArray::fromStdString(FormatFixed(*parsed, decimals)), QByteArray::fromStdString(text));
+        INFO(text, " from ", exact(value));
+        REQUIRE(parsed.has_value());
+        REQUIRE(FormatFixed(*parsed, decimals) == text);
         const long double halfUnit = 0.5L * std::pow(10.0L, -decimals);
         const long double slack = 4 * std::numeric_limits<long double>::epsilon() * (std::fabs(value) + halfUnit);
-        QVERIFY2(std::fabs(*parsed - value) <= halfUnit + slack, (text + " from " + exact(value).toStdString()).c_str());
+        REQUIRE(std::fabs(*parsed - value) <= halfUnit + slack);
     }
 }
-
-QTEST_APPLESS_MAIN(TestNumberText)
-#include "tst_numbertext.moc"

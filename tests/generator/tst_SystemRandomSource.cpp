@@ -1,0 +1,125 @@
+#include "FrequencyCheck.h"
+#include "SystemRandomSource.h"
+
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using voxtane::RandomSource;
+using voxtane::SystemRandomSource;
+
+namespace {
+
+std::vector<unsigned char> Take(RandomSource& random, std::size_t count)
+{
+    const std::span<const unsigned char> bytes = random.UnusedBytes().first(count);
+    std::vector<unsigned char> taken(bytes.begin(), bytes.end());
+    random.Use(count);
+    return taken;
+}
+
+} // namespace
+
+// 100000 draws span many buffer refills and one Randomize; a modulo bias for 123 would
+// make 0..9 come up one and a half times as often as the rest.
+TEST_CASE("uniform() stays in range and is even")
+{
+    struct Row {
+        std::string_view name;
+        int n;
+    };
+    const Row rows[] = {
+        {"n 1: always 0", 1},
+        {"n 2", 2},
+        {"n 62: pattern pool", 62},
+        {"n 123: length pool", 123},
+        {"n 256: every byte", 256},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        SystemRandomSource random;
+        ByteCounts counts{};
+        for (int i = 0; i < 100000; ++i) {
+            if (i == 50000)
+                random.Randomize();
+            const std::uint32_t value = random.uniform(row.n);
+            INFO("value ", value);
+            REQUIRE(value < std::uint32_t(row.n));
+            ++counts[value];
+        }
+        std::string everyValue;
+        for (int value = 0; value < row.n; ++value)
+            everyValue += char(value);
+        CHECK(FrequencyMismatch(counts, everyValue) == "");
+    }
+}
+
+// Each of the 256 byte values is one equally likely outcome of a buffered byte, so the
+// draw is unbiased exactly when every answer comes from the same number of them.
+TEST_CASE("Every byte value gives each answer equally often")
+{
+    for (std::uint32_t n = 1; n <= RandomSource::MaxRange; ++n) {
+        INFO("n ", n);
+        std::array<int, RandomSource::MaxRange + 1> answers{};  // [n]: rejected
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::uint32_t answer =
+                RandomSource::FromByte(static_cast<unsigned char>(byte), n, RandomSource::MaxRange % n);
+            INFO("byte ", byte);
+            REQUIRE(answer <= n);
+            ++answers[answer];
+        }
+        for (std::uint32_t r = 0; r < n; ++r) {
+            INFO("answer ", r);
+            REQUIRE(answers[r] == int(256 / n));
+        }
+        INFO("rejected");
+        REQUIRE(answers[n] == int(256 % n));
+    }
+}
+
+// Used bytes are wiped in place at once, and what follows them is handed out next.
+TEST_CASE("Used bytes are wiped and never handed out again")
+{
+    SystemRandomSource random;
+    const std::span<const unsigned char> bytes = random.UnusedBytes();
+    REQUIRE(bytes.size() >= 100);
+    const std::vector<unsigned char> rest(bytes.begin() + 40, bytes.begin() + 100);
+    CHECK(std::any_of(bytes.begin(), bytes.begin() + 40, [](unsigned char b) { return b != 0; }));
+
+    random.Use(40);
+    CHECK(std::all_of(bytes.begin(), bytes.begin() + 40, [](unsigned char b) { return b == 0; }));
+    CHECK(Take(random, 60) == rest);
+}
+
+TEST_CASE("Randomize drops the buffered bytes")
+{
+    SystemRandomSource random;
+    Take(random, 10);
+    const std::span<const unsigned char> bytes = random.UnusedBytes();
+    const std::vector<unsigned char> buffered(bytes.begin(), bytes.begin() + 64);
+    random.Randomize();
+    CHECK(Take(random, 64) != buffered);
+}
+
+TEST_CASE("uniform() refuses ranges beyond a byte")
+{
+    struct Row {
+        std::string_view name;
+        int n;
+    };
+    const Row rows[] = {
+        {"n 0", 0},
+        {"n 257", 257},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        SystemRandomSource random;
+        CHECK_THROWS_AS(random.uniform(row.n), std::out_of_range);
+    }
+}
