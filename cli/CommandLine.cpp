@@ -4,6 +4,7 @@
 #include "CharClass.h"
 #include "CharPoolBuilders.h"
 #include "EachClassRule.h"
+#include "PlatformHelp.h"
 #include "ShellQuote.h"
 
 #include <algorithm>
@@ -238,11 +239,13 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::str
 
 std::string_view GenHelpText()
 {
-    return R"(Usage: voxtane-gen [OPTION]...
+    static const std::string text = [] {
+        const PlatformHelp& platform = ThisPlatformHelp();
+        const std::string empty(platform.EmptyText);
+        return R"(Usage: voxtane-gen [OPTION]...
 Print random strings, one per line: passwords, keys, codes and test data.
-Every character comes from a cryptographically secure generator (libsodium's,
-keyed from the operating system's random source).
-
+)" + std::string(platform.Source) +
+               R"(
   -l, --length N        characters per string, 1 to 1000000 (default 8)
   -n, --count N         strings to print, 1 to 4294967295 (default 10)
   -p, --pattern TEXT    pattern mode: every string follows TEXT, where 0 becomes a
@@ -256,7 +259,7 @@ keyed from the operating system's random source).
       --no-more-digits  leave out the three further copies of the digits that
                         make a digit four times as likely as a letter
   -x, --exclude TEXT    never draw these characters, in either mode (default: the
-                        31 symbols); -x '' excludes nothing
+                        31 symbols); -x )" + empty + R"( excludes nothing
       --no-lookalike    also exclude the characters that look alike,
                         B 8 G 6 I 1 l | 0 O Q D S 5 Z 2, from -x's text or from
                         the default, in either mode
@@ -274,22 +277,23 @@ keyed from the operating system's random source).
       --version         print the version and exit
 
 The options --no-digits to --no-more-digits and --length play no part in pattern
-mode. Texts are UTF-8 and must be characters that code page 932 (Japanese
-Windows) holds as they are: one it would only swap for a look-alike, such as the
-yen sign for the backslash, is refused.
-
+mode. )" + std::string(platform.Texts) +
+               R"(
 Examples:
-  voxtane-gen -l 12 -x '' --each-class -n 5
+  voxtane-gen -l 12 -x )" + empty + R"( --each-class -n 5
                         five strings of 12 characters, each with a digit, an
                         upper-case and a lower-case letter and a symbol
   voxtane-gen -l 16 --no-lookalike
                         ten strings without characters that look alike
-
+)" + std::string(platform.Notes) +
+               R"(
 Exit status: 0 done; 1 the generator gave up because no acceptable character was
 left for some position, or because 100001 strings in a row missed a class under
 --each-class (the strings made before it are printed); 2 a usage error; 3 the
 output could not be written.
 )";
+    }();
+    return text;
 }
 
 } // namespace voxtane

@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 #include "EachClassStrength.h"
-#include "FdOutput.h"
+#include "BlockOutput.h"
 #include "GenRun.h"
 #include "StrengthReport.h"
 #include "StringGenerator.h"
@@ -13,10 +13,10 @@ namespace voxtane {
 namespace {
 
 // A message that cannot be written has nowhere else to go; the exit status still tells.
-void PrintError(int errFd, std::string_view message)
+void PrintError(OutputChannel& err, std::string_view message)
 {
     try {
-        FdOutput error(errFd);
+        BlockOutput error(err);
         error.Append("voxtane-gen: ");
         error.Append(message);
         error.Append("\n");
@@ -27,18 +27,18 @@ void PrintError(int errFd, std::string_view message)
 }
 
 // Help and reports are small: one write.
-int PrintText(int outFd, std::string_view text)
+int PrintText(OutputChannel& out, std::string_view text)
 {
-    FdOutput output(outFd);
+    BlockOutput output(out);
     output.Append(text);
     output.Flush();
     return GenExitDone;
 }
 
-int Generate(const GenCommand& command, RandomSource& random, int outFd, int errFd,
-             const volatile std::sig_atomic_t* stopSignal)
+int Generate(const GenCommand& command, RandomSource& random, OutputChannel& out, OutputChannel& err,
+             const StopFlag* stop)
 {
-    FdOutput output(outFd, stopSignal);
+    BlockOutput output(out, stop);
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
     const BatchOutcome outcome =
         GenerateLines(command.Settings, command.Count, command.EachClass, sink, random);
@@ -48,52 +48,52 @@ int Generate(const GenCommand& command, RandomSource& random, int outFd, int err
     case BatchOutcome::boCompleted:
         break;
     case BatchOutcome::boGaveUp:
-        PrintError(errFd, GiveUpWarning);
+        PrintError(err, GiveUpWarning);
         return GenExitGaveUp;
     case BatchOutcome::boRuleUnmet:
-        PrintError(errFd, "--each-class could not be met: " + std::to_string(RetryLimit + 1) +
+        PrintError(err, "--each-class could not be met: " + std::to_string(RetryLimit + 1) +
                               " strings in a row each missed a class");
         return GenExitGaveUp;
     }
     return GenExitDone;
 }
 
-int Run(const GenCommand& command, RandomSource& random, int outFd, int errFd,
-        const volatile std::sig_atomic_t* stopSignal)
+int Run(const GenCommand& command, RandomSource& random, OutputChannel& out, OutputChannel& err,
+        const StopFlag* stop)
 {
     switch (command.Action) {
     case GenAction::ShowHelp:
-        return PrintText(outFd, GenHelpText());
+        return PrintText(out, GenHelpText());
     case GenAction::ShowVersion:
-        return PrintText(outFd, "voxtane-gen " VOXTANE_VERSION "\n");
+        return PrintText(out, "voxtane-gen " VOXTANE_VERSION "\n");
     case GenAction::ShowStrength:
-        return PrintText(outFd, StrengthReport(command.EachClass ? MeasureEachClassStrength(command.Settings)
+        return PrintText(out, StrengthReport(command.EachClass ? MeasureEachClassStrength(command.Settings)
                                                                  : MeasureStrength(command.Settings),
                                                command.Settings.Mode));
     case GenAction::Generate:
         break;
     }
-    return Generate(command, random, outFd, errFd, stopSignal);
+    return Generate(command, random, out, err, stop);
 }
 
 } // namespace
 
-int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, int outFd,
-                  int errFd, const volatile std::sig_atomic_t* stopSignal)
+int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, OutputChannel& out,
+                  OutputChannel& err, const StopFlag* stop)
 {
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        PrintError(errFd, error->Message + "\nTry 'voxtane-gen --help' for more information.");
+        PrintError(err, error->Message + "\nTry 'voxtane-gen --help' for more information.");
         return GenExitUsage;
     }
     try {
-        return Run(std::get<GenCommand>(parsed), random, outFd, errFd, stopSignal);
+        return Run(std::get<GenCommand>(parsed), random, out, err, stop);
     } catch (const OutputClosed&) {
         return GenExitDone;
     } catch (const OutputStopped&) {
-        return 128 + *stopSignal;
+        return stop->load();
     } catch (const OutputFailed& failure) {
-        PrintError(errFd, failure.what());
+        PrintError(err, failure.what());
         return GenExitOutputFailed;
     }
 }

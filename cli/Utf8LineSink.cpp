@@ -6,7 +6,7 @@
 
 namespace voxtane {
 
-Utf8LineSink::Utf8LineSink(FdOutput& output, std::string_view lineEnd)
+Utf8LineSink::Utf8LineSink(BlockOutput& output, std::string_view lineEnd)
     : output_(output), lineEnd_(lineEnd)
 {
 }

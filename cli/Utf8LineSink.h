@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FdOutput.h"
+#include "BlockOutput.h"
 #include "LineSink.h"
 
 #include <string_view>
@@ -10,12 +10,12 @@ namespace voxtane {
 // Writes the generator's code page 932 lines as UTF-8 lines, each with the given end.
 class Utf8LineSink final : public LineSink {
 public:
-    Utf8LineSink(FdOutput& output, std::string_view lineEnd);
+    Utf8LineSink(BlockOutput& output, std::string_view lineEnd);
 
     void TakeLine(std::string_view line) override;
 
 private:
-    FdOutput& output_;
+    BlockOutput& output_;
     std::string_view lineEnd_;
 };
 

@@ -1,7 +1,8 @@
 // voxtane-gen: the window's generator on the command line.
+#include "FdOutput.h"
 #include "GenProgram.h"
-#include "SystemRandomSource.h"
 #include "StopSignals.h"
+#include "SystemRandomSource.h"
 
 #include <csignal>
 #include <cstdio>
@@ -12,12 +13,13 @@ int main(int argc, char* argv[])
 {
     // A closed pipe then shows as EPIPE on a write, and the program ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
-    const volatile std::sig_atomic_t& stopSignal = voxtane::CatchStopSignals();
+    const voxtane::StopFlag& stop = voxtane::CatchStopSignals();
     int status = voxtane::GenExitOutputFailed;
     try {
         voxtane::SystemRandomSource random;
-        status = voxtane::RunGenProgram({argv + 1, argv + argc}, random, STDOUT_FILENO, STDERR_FILENO,
-                                        &stopSignal);
+        voxtane::FdOutput out(STDOUT_FILENO);
+        voxtane::FdOutput err(STDERR_FILENO);
+        status = voxtane::RunGenProgram({argv + 1, argv + argc}, random, out, err, &stop);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "voxtane-gen: %s\n", error.what());
     }

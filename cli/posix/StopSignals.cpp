@@ -1,21 +1,24 @@
 #include "StopSignals.h"
 
+#include <csignal>
 #include <initializer_list>
 
 namespace voxtane {
 
 namespace {
 
-volatile std::sig_atomic_t caughtSignal = 0;
+constexpr int SignalStatusBase = 128;
+
+StopFlag stopStatus{0};
 
 void NoteSignal(int signal)
 {
-    caughtSignal = signal;
+    stopStatus = SignalStatusBase + signal;
 }
 
 } // namespace
 
-const volatile std::sig_atomic_t& CatchStopSignals()
+const StopFlag& CatchStopSignals()
 {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction action {};
@@ -27,14 +30,15 @@ const volatile std::sig_atomic_t& CatchStopSignals()
         action.sa_flags = SA_RESTART | SA_RESETHAND;
         sigaction(signal, &action, nullptr);
     }
-    return caughtSignal;
+    return stopStatus;
 }
 
 void EndByCaughtSignal()
 {
-    const int signal = caughtSignal;
-    if (signal == 0)
+    const int status = stopStatus;
+    if (status == 0)
         return;
+    const int signal = status - SignalStatusBase;
     std::signal(signal, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);

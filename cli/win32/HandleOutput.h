@@ -1,0 +1,20 @@
+#pragma once
+
+#include "OutputChannel.h"
+
+namespace voxtane {
+
+// An output channel on a file or pipe handle: the bytes go out as they are, UTF-8, so a
+// script gets the same bytes as on Linux. A pipe in no-wait mode that is full is waited
+// on, like a blocking one.
+class HandleOutput final : public OutputChannel {
+public:
+    explicit HandleOutput(void* handle);
+
+    void Write(std::string_view bytes) override;
+
+private:
+    void* handle_;
+};
+
+} // namespace voxtane

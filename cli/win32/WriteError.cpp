@@ -1,0 +1,50 @@
+#include "WriteError.h"
+
+#include "OutputChannel.h"
+#include "Utf16Text.h"
+
+#include <string>
+#include <windows.h>
+
+namespace voxtane {
+
+namespace {
+
+// The system's own words for an error that Linux has no counterpart for, with its number.
+std::string WindowsErrorText(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::u16string words(text, text + length);
+    LocalFree(text);
+    while (!words.empty() && (words.back() == u'\r' || words.back() == u'\n' || words.back() == u'.' ||
+                              words.back() == u' '))
+        words.pop_back();
+    const std::string number = "Windows error " + std::to_string(error);
+    return words.empty() ? number : Utf16ToUtf8(words) + " (" + number + ")";
+}
+
+} // namespace
+
+void ThrowWriteError(unsigned long error)
+{
+    switch (error) {
+    // The reader closed the pipe: Windows says so in one of these, Wine in the last.
+    case ERROR_NO_DATA:
+    case ERROR_BROKEN_PIPE:
+    case ERROR_PIPE_NOT_CONNECTED:
+        throw OutputClosed{};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        throw OutputFailed("No space left on device");
+    case ERROR_ACCESS_DENIED:  // a handle opened for reading only, as a descriptor would be
+    case ERROR_INVALID_HANDLE:
+        throw OutputFailed("Bad file descriptor");
+    default:
+        throw OutputFailed(WindowsErrorText(error));
+    }
+}
+
+} // namespace voxtane
