@@ -13,6 +13,9 @@ rm -f "$tmp"
 # wixl finds the sources of the package only by names relative to the folder it runs in.
 (cd "$stage" && wixl -a x64 -D Version="$version" -D WindowProgram="$window" -o "$tmp" "$here/voxtane.wxs")
 
+# The one row of Environment.idt: the name =-*PATH sets the variable on install (=), takes
+# the value out again on removal (-) and means the machine's variable, not the user's (*);
+# the value [~];[INSTALLDIR] adds the folder after what PATH already holds.
 # msibuild imports an IDT file by its name, from the folder it runs in.
 idt=$(mktemp -d)
 trap 'rm -rf "$idt"' EXIT

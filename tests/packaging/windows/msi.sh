@@ -24,24 +24,26 @@ system_path() {
     win reg query "$environment" /v PATH | sed -n 's/^ *PATH *REG_[A-Z_]* *//p'
 }
 
-# The uninstall entries named Voxtane, one line each: DisplayVersion, Publisher, key.
+# The uninstall entries named Voxtane, one line each: version|publisher|folder|key.
 entries() {
     win reg query "$uninstall" /s | awk '
-        /^HKEY_/ { key = $0; name = version = publisher = "" }
-        $1 == "DisplayName" { sub(/^ *DisplayName +REG_SZ +/, ""); names[key] = $0 }
-        $1 == "DisplayVersion" { sub(/^ *DisplayVersion +REG_SZ +/, ""); versions[key] = $0 }
-        $1 == "Publisher" { sub(/^ *Publisher +REG_SZ +/, ""); publishers[key] = $0 }
-        END { for (k in names) if (names[k] == "Voxtane") print versions[k] "|" publishers[k] "|" k }'
+        function value(name) { sub("^ *" name " +REG_[A-Z_]+ *", ""); return $0 }
+        /^HKEY_/ { key = $0 }
+        $1 == "DisplayName" { names[key] = value("DisplayName") }
+        $1 == "DisplayVersion" { versions[key] = value("DisplayVersion") }
+        $1 == "Publisher" { publishers[key] = value("Publisher") }
+        $1 == "InstallLocation" { folders[key] = value("InstallLocation") }
+        END { for (k in names) if (names[k] == "Voxtane") print versions[k] "|" publishers[k] "|" folders[k] "|" k }'
 }
 
 # check_entry <version>: Add/Remove Programs lists Voxtane once, at that version, with its
-# publisher, and the icon it shows (the product's icon, which Windows Installer keeps in its
-# own folder) is there.
+# publisher and folder, and the icon it shows (the product's icon, which Windows Installer
+# keeps in its own folder) is there.
 check_entry() {
     list=$(entries)
     count=$(printf '%s' "$list" | grep -c '')
-    if [ "$count" -eq 1 ] && [ "${list%%|*}" = "$1" ] && printf '%s' "$list" | grep -q '|Voxtane maintainers|'; then
-        pass "one uninstall entry: Voxtane $1 by Voxtane maintainers"
+    if [ "$count" -eq 1 ] && [ "${list%|*}" = "$1|Voxtane maintainers|$folder\\" ]; then
+        pass "one uninstall entry: Voxtane $1 by Voxtane maintainers in $folder"
     else
         fail "uninstall entries for Voxtane $1:"; printf '%s\n' "$list"
     fi
