@@ -16,6 +16,8 @@ session_start() {
     export WINEPREFIX
     session_tmp=$(mktemp -d)
     trap session_cleanup EXIT
+    # A test stopped by CTest's time-out cleans up too.
+    trap 'exit 1' INT TERM HUP
     rm -rf "$WINEPREFIX"
     mkdir -p "$(dirname "$WINEPREFIX")"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_tmp/display" 2>/dev/null &
