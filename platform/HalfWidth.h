@@ -12,6 +12,8 @@ namespace voxtane {
 // this code page) and the katakana and punctuation that have a one-byte half-width form
 // (an edit's leading character may be one of those). Every other character, "①", hiragana,
 // voiced katakana and kanji among them, is kept as it is; so is a lead byte at the end.
+// The table is the program's own on every system, rather than LCMapStringA on Windows, so
+// that both builds map alike.
 std::string ToHalfWidth(std::string_view cp932);
 
 } // namespace voxtane

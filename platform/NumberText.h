@@ -1,8 +1,14 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Numbers are the 80-bit extended type, with its 64-bit mantissa: digit limits, rounding and
+// the texts below all depend on it. GCC and MinGW give it as long double; MSVC's long double
+// is a 64-bit double, so the Windows build uses MinGW.
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended type");
 
 // Number texts as the Japanese locale writes them: "." is the decimal point and ","
 // groups integer digits by three, whatever locale the process runs under.

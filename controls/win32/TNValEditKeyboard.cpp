@@ -1,0 +1,100 @@
+// The keyboard of TNValEdit: WM_KEYDOWN is the key-down table and WM_CHAR the character
+// filter of the calculator-style entry. The edit itself never inserts or deletes a
+// character; it sees only the keys the table passes on and the clipboard control
+// characters the filter leaves.
+// Ahead of every Windows header, which defines the VK_ key codes as macros.
+#include "NValKeyEntry.h"
+
+#include "TNValEdit.h"
+
+#include "DialogNavigation.h"
+#include "PlatformServices.h"
+#include "WideText.h"
+
+namespace voxtane {
+
+bool TNValEdit::OfferedToWindow(UINT virtualKey) const
+{
+    // With EnterNext the control wants every key; without it Enter and Escape go to the
+    // window first when the window takes them.
+    if (EnterNext())
+        return false;
+    if (virtualKey == VK_RETURN)
+        return TakesEnter(DialogOf(hwnd_));
+    if (virtualKey == VK_ESCAPE)
+        return TakesEscape(DialogOf(hwnd_));
+    return false;
+}
+
+bool TNValEdit::KeepsKey(UINT virtualKey) const
+{
+    return !OfferedToWindow(virtualKey) && keyEntry_->KeepsKey(static_cast<int>(virtualKey));
+}
+
+LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = Default(WM_GETDLGCODE, wParam, lParam);
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    const bool keyDown = message && message->message == WM_KEYDOWN;
+    // Tab always moves on: a multi-line edit given Tab would move the focus only in a
+    // dialog, and the control types no tab.
+    if (keyDown && message->wParam == VK_TAB)
+        return code & ~DLGC_WANTALLKEYS;
+    if (EnterNext())
+        return code;
+    code &= ~DLGC_WANTALLKEYS;
+    // A dialog key that the window does not take still reaches the control.
+    if (keyDown && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)
+        && !OfferedToWindow(static_cast<UINT>(message->wParam)))
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+LRESULT TNValEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)
+{
+    // Shift, Ctrl and the key data make no difference: Shift+Delete is Delete, not cut.
+    try {
+        if (keyEntry_->KeyDown(static_cast<int>(wParam)))
+            return 0;
+    } catch (const ENValEditError& error) {
+        // Escape sets the saved value again, which may conflict with settings changed
+        // since; at design time that is reported, not thrown through the window procedure.
+        ShowMessage(error.what());
+        return 0;
+    }
+    return Default(WM_KEYDOWN, wParam, lParam);
+}
+
+LRESULT TNValEdit::OnSysKeyDown(WPARAM wParam, LPARAM lParam)
+{
+    // Alt+Backspace is the edit's undo, which would otherwise bring back free text
+    // without a WM_UNDO.
+    if (wParam == VK_BACK) {
+        SendMessageW(hwnd_, WM_UNDO, 0, 0);
+        return 0;
+    }
+    return Default(WM_SYSKEYDOWN, wParam, lParam);
+}
+
+LRESULT TNValEdit::OnChar(WPARAM wParam, LPARAM lParam)
+{
+    // Typed byte by byte in code page 932, so each byte of a double-byte character is
+    // dropped; half a surrogate pair, or a character the code page lacks, types nothing.
+    const wchar_t typed = static_cast<wchar_t>(wParam);
+    for (const char key : WideToCp932(std::wstring_view(&typed, 1)).value_or(std::string()))
+        TypeCharacter(key, lParam);
+    return 0;
+}
+
+void TNValEdit::TypeCharacter(char key, LPARAM lParam)
+{
+    if (onKeyPress_)
+        onKeyPress_(*this, key);
+    keyEntry_->KeyPress(key);
+    // What the filter leaves is a clipboard command, which the edit turns into WM_COPY,
+    // WM_PASTE, WM_CUT or WM_UNDO.
+    if (key != 0)
+        Default(WM_CHAR, static_cast<unsigned char>(key), lParam);
+}
+
+} // namespace voxtane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Windows hands text over as UTF-16; the numeric edit's logic speaks code page 932 bytes.
+// Both directions go through the platform layer's code page 932 table, so a text reads the
+// same here as on Linux whatever the system's ANSI code page is.
+namespace voxtane {
+
+// Each byte that does not begin a valid character becomes U+FFFD.
+std::wstring Cp932ToWide(std::string_view cp932);
+
+// Nothing when the text holds a character that code page 932 cannot hold, or a lone
+// surrogate; no character is ever replaced by a substitute.
+std::optional<std::string> WideToCp932(std::wstring_view text);
+
+std::wstring Utf8ToWide(std::string_view utf8);
+
+} // namespace voxtane
