@@ -1,8 +1,9 @@
 #include "NumberText.h"
 
+#include "LongDoubleFromText.h"
+
 #include <charconv>
 #include <cmath>
-#include <system_error>
 #include <vector>
 
 namespace voxtane {
@@ -119,7 +120,7 @@ std::optional<long double> StrToFloat(std::string_view text)
         text.remove_prefix(1);
     }
 
-    // Check the grammar here: from_chars would also take "inf", "nan" and hex digits.
+    // Check the grammar here: the conversion would also take "inf", "nan" and hex digits.
     std::size_t i = 0;
     std::size_t mantissaDigits = 0;
     while (i < text.size() && isDigit(text[i]))
@@ -144,13 +145,12 @@ std::optional<long double> StrToFloat(std::string_view text)
     if (i != text.size())
         return std::nullopt;
 
-    long double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     // Out of range either way (too large, or too small to hold) is an error, as for any
     // other text that is not a number of this format.
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    const std::optional<long double> value = LongDoubleFromText(text);
+    if (!value)
         return std::nullopt;
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }
 
 } // namespace voxtane

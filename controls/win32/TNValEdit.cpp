@@ -19,6 +19,9 @@ namespace voxtane {
 namespace {
 
 constexpr UINT_PTR SubclassId = 0x4E56;
+// Marks a TNValEdit's window and leads back to the control; comctl32 exports
+// GetWindowSubclass by ordinal only, so the subclass itself cannot be asked.
+constexpr const wchar_t* ControlProperty = L"Voxtane.TNValEdit";
 
 // One visible line, right-aligned, scrolling sideways and never vertically. The standard
 // answer of a multi-line edit to WM_GETDLGCODE holds DLGC_WANTALLKEYS, which the control
@@ -36,6 +39,7 @@ TNValEdit::TNValEdit(HWND parent, int controlId, const RECT& bounds)
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, nullptr);
     if (!hwnd_)
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW EDIT");
+    SetPropW(hwnd_, ControlProperty, this);
     SetWindowSubclass(hwnd_, SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
     // The parent's font, as a control placed on a window takes it.
     if (const LRESULT font = SendMessageW(parent, WM_GETFONT, 0, 0))
@@ -49,15 +53,13 @@ TNValEdit::~TNValEdit()
     if (!hwnd_)
         return;
     RemoveWindowSubclass(hwnd_, SubclassProc, SubclassId);
+    RemovePropW(hwnd_, ControlProperty);
     DestroyWindow(hwnd_);
 }
 
 TNValEdit* TNValEdit::FromHandle(HWND hwnd)
 {
-    DWORD_PTR refData = 0;
-    if (!hwnd || !GetWindowSubclass(hwnd, SubclassProc, SubclassId, &refData))
-        return nullptr;
-    return reinterpret_cast<TNValEdit*>(refData);
+    return hwnd ? static_cast<TNValEdit*>(GetPropW(hwnd, ControlProperty)) : nullptr;
 }
 
 LRESULT CALLBACK TNValEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -66,6 +68,7 @@ LRESULT CALLBACK TNValEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam,
     auto* edit = reinterpret_cast<TNValEdit*>(refData);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, SubclassProc, SubclassId);
+        RemovePropW(hwnd, ControlProperty);
         edit->hwnd_ = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }

@@ -149,6 +149,7 @@ private:
     LRESULT OnChar(WPARAM wParam, LPARAM lParam);
     bool OfferedToWindow(UINT virtualKey) const;
     void TypeCharacter(char key, LPARAM lParam);
+    void ReadEditedText();
 
     // TNValEditMessages.cpp
     LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);

@@ -62,7 +62,16 @@ LRESULT TNValEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)
         ShowMessage(error.what());
         return 0;
     }
-    return Default(WM_KEYDOWN, wParam, lParam);
+    // Shift+Insert would have the edit insert the clipboard text at the caret; it is the
+    // paste command instead, as Ctrl+V is.
+    if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+        if (!ReadOnly())
+            SendMessageW(hwnd_, WM_PASTE, 0, 0);
+        return 0;
+    }
+    const LRESULT result = Default(WM_KEYDOWN, wParam, lParam);
+    ReadEditedText();
+    return result;
 }
 
 LRESULT TNValEdit::OnSysKeyDown(WPARAM wParam, LPARAM lParam)
@@ -73,7 +82,9 @@ LRESULT TNValEdit::OnSysKeyDown(WPARAM wParam, LPARAM lParam)
         SendMessageW(hwnd_, WM_UNDO, 0, 0);
         return 0;
     }
-    return Default(WM_SYSKEYDOWN, wParam, lParam);
+    const LRESULT result = Default(WM_SYSKEYDOWN, wParam, lParam);
+    ReadEditedText();
+    return result;
 }
 
 LRESULT TNValEdit::OnChar(WPARAM wParam, LPARAM lParam)
@@ -93,8 +104,19 @@ void TNValEdit::TypeCharacter(char key, LPARAM lParam)
     keyEntry_->KeyPress(key);
     // What the filter leaves is a clipboard command, which the edit turns into WM_COPY,
     // WM_PASTE, WM_CUT or WM_UNDO.
-    if (key != 0)
+    if (key != 0) {
         Default(WM_CHAR, static_cast<unsigned char>(key), lParam);
+        ReadEditedText();
+    }
+}
+
+void TNValEdit::ReadEditedText()
+{
+    // A key passed on may have had the edit change its text by a route of its own, without
+    // a message this control handles; the text is then read as a number, as an outside
+    // text is.
+    if (core.Fields().ReparseOnSetText && hwnd_ && Text() != Cp932ToWide(ownText_))
+        ReadOutsideText();
 }
 
 } // namespace voxtane
