@@ -36,17 +36,20 @@ std::wstring Wide(std::string_view utf8)
 
 struct StreamSource {
     const char16_t* next;
-    std::size_t bytesLeft;
+    std::size_t unitsLeft;
 };
 
 DWORD CALLBACK ReadStream(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given)
 {
     auto& source = *reinterpret_cast<StreamSource*>(cookie);
-    const std::size_t bytes = std::min(source.bytesLeft, static_cast<std::size_t>(wanted) & ~std::size_t{1});
-    std::memcpy(buffer, source.next, bytes);
-    source.next += bytes / sizeof(char16_t);
-    source.bytesLeft -= bytes;
-    *given = static_cast<LONG>(bytes);
+    std::size_t units = std::min(source.unitsLeft, static_cast<std::size_t>(wanted) / sizeof(char16_t));
+    // A CR LF cut in two would read as two line breaks.
+    if (units > 1 && units < source.unitsLeft && source.next[units - 1] == u'\r' && source.next[units] == u'\n')
+        --units;
+    std::memcpy(buffer, source.next, units * sizeof(char16_t));
+    source.next += units;
+    source.unitsLeft -= units;
+    *given = static_cast<LONG>(units * sizeof(char16_t));
     return 0;
 }
 
@@ -102,14 +105,14 @@ void OutputList::SetText(const std::u16string& text)
 {
     // Streamed in as plain text: WM_SETTEXT would read a text that begins "{\rtf" as rich
     // text, and a pattern can make exactly that.
-    StreamSource source{text.data(), text.size() * sizeof(char16_t)};
+    StreamSource source{text.data(), text.size()};
     EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, ReadStream};
     SendMessageW(hwnd_, EM_STREAMIN, SF_TEXT | SF_UNICODE, reinterpret_cast<LPARAM>(&stream));
 }
 
 std::u16string OutputList::Text() const
 {
-    GETTEXTLENGTHEX lengthQuery{GTL_NUMCHARS | GTL_PRECISE, 1200};
+    GETTEXTLENGTHEX lengthQuery{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
     const auto length = SendMessageW(hwnd_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
     std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
     GETTEXTEX query{static_cast<DWORD>(text.size() * sizeof(char16_t)), GT_USECRLF, 1200, nullptr, nullptr};
@@ -138,6 +141,12 @@ LRESULT CALLBACK OutputList::SubclassProc(HWND hwnd, UINT message, WPARAM wParam
                                           DWORD_PTR)
 {
     switch (message) {
+    case WM_GETDLGCODE:
+        // Tab leaves the list, as in any dialog: the list is read-only and holds no tabs.
+        if (const auto* key = reinterpret_cast<const MSG*>(lParam);
+            key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+            return DefSubclassProc(hwnd, message, wParam, lParam) & ~(DLGC_WANTTAB | DLGC_WANTMESSAGE);
+        break;
     case WM_GETOBJECT:
         if (const LRESULT object = NamedAccessibleObject(hwnd, wParam, lParam, Wide(OutputListName),
                                                          Wide(OutputListDescription)))

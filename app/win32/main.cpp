@@ -1,29 +1,10 @@
+#include "MessageLoop.h"
 #include "OutputList.h"
 #include "TForm1.h"
 
 #include <commctrl.h>
 
 #include <exception>
-
-namespace {
-
-// The form's key preview sees each key-down first; then the dialog manager moves the
-// focus on Tab and the arrow keys and hands Enter to the window, and every other message
-// goes its usual way.
-int RunMessageLoop(voxtane::TForm1& form)
-{
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        form.PreviewKeyDown(message);
-        if (!IsDialogMessageW(form.Handle(), &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    return static_cast<int>(message.wParam);
-}
-
-} // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
 {
@@ -37,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
         voxtane::TForm1 form;
         ShowWindow(form.Handle(), show);
         UpdateWindow(form.Handle());
-        return RunMessageLoop(form);
+        return voxtane::RunMessageLoop(form);
     } catch (const std::exception& error) {
         MessageBoxA(nullptr, error.what(), "Voxtane", MB_OK | MB_ICONERROR);
         return 1;
