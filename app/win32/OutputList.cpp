@@ -10,8 +10,6 @@
 #include <commctrl.h>
 #include <richedit.h>
 
-#include <algorithm>
-#include <cstring>
 
 namespace voxtane {
 namespace {
@@ -32,25 +30,6 @@ std::wstring Wide(std::u16string_view text)
 std::wstring Wide(std::string_view utf8)
 {
     return Wide(Utf8ToUtf16(utf8));
-}
-
-struct StreamSource {
-    const char16_t* next;
-    std::size_t unitsLeft;
-};
-
-DWORD CALLBACK ReadStream(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given)
-{
-    auto& source = *reinterpret_cast<StreamSource*>(cookie);
-    std::size_t units = std::min(source.unitsLeft, static_cast<std::size_t>(wanted) / sizeof(char16_t));
-    // A CR LF cut in two would read as two line breaks.
-    if (units > 1 && units < source.unitsLeft && source.next[units - 1] == u'\r' && source.next[units] == u'\n')
-        --units;
-    std::memcpy(buffer, source.next, units * sizeof(char16_t));
-    source.next += units;
-    source.unitsLeft -= units;
-    *given = static_cast<LONG>(units * sizeof(char16_t));
-    return 0;
 }
 
 // The selection as the clipboard takes it. The RichEdit ends each paragraph in a lone CR.
@@ -86,28 +65,56 @@ bool OutputList::LoadRichEdit()
 
 void OutputList::Create(HWND parent, int id)
 {
+    hwnd_ = CreateControl(parent, id, nullptr);
+}
+
+HWND OutputList::CreateControl(HWND parent, int id, HWND after)
+{
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // Both scroll bars always shown, as the list was designed; the lines wrap at the
     // list's width, so the horizontal one stays disabled, with nothing to scroll.
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE
                       | ES_READONLY | ES_AUTOVSCROLL | ES_DISABLENOSCROLL;
-    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, richEditClass, L"", style, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    SendMessageW(hwnd_, EM_EXLIMITTEXT, 0, TextLimit);
-    SendMessageW(hwnd_, EM_SETTARGETDEVICE, 0, 0);  // wrap at the window's width
+    RECT bounds{};
+    if (after) {
+        GetWindowRect(after, &bounds);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    }
+    const HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, richEditClass, L"", style, bounds.left, bounds.top,
+                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    if (after)
+        SetWindowPos(list, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(list, EM_EXLIMITTEXT, 0, TextLimit);
+    if (font_)
+        SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(list, EM_SETTARGETDEVICE, 0, 0);  // wrap at the window's width
     // No rich text: what the list shows is what a run made.
-    SendMessageW(hwnd_, EM_SETTEXTMODE, TM_PLAINTEXT | TM_SINGLELEVELUNDO | TM_SINGLECODEPAGE, 0);
-    SendMessageW(hwnd_, EM_SETUNDOLIMIT, 0, 0);
-    SetWindowSubclass(hwnd_, SubclassProc, SubclassId, 0);
+    SendMessageW(list, EM_SETTEXTMODE, TM_PLAINTEXT | TM_SINGLELEVELUNDO | TM_SINGLECODEPAGE, 0);
+    SendMessageW(list, EM_SETUNDOLIMIT, 0, 0);
+    SetWindowSubclass(list, SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    return list;
 }
 
 void OutputList::SetText(const std::u16string& text)
 {
-    // Streamed in as plain text: WM_SETTEXT would read a text that begins "{\rtf" as rich
-    // text, and a pattern can make exactly that.
-    StreamSource source{text.data(), text.size()};
-    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, ReadStream};
-    SendMessageW(hwnd_, EM_STREAMIN, SF_TEXT | SF_UNICODE, reinterpret_cast<LPARAM>(&stream));
+    // Wine's RichEdit removes a long text paragraph by paragraph, wrapping the rest again
+    // each time: replacing 9999 lines took over a minute, where an empty control takes
+    // them in under a second. So a list with text is replaced by a new, empty one in the
+    // same place, the same tab order and with the same focus.
+    if (GetWindowTextLengthW(hwnd_) > 0) {
+        const HWND old = hwnd_;
+        const bool focused = GetFocus() == old;
+        hwnd_ = CreateControl(GetParent(old), GetDlgCtrlID(old), old);
+        DestroyWindow(old);
+        if (focused)
+            SetFocus(hwnd_);
+    }
+    // Given as Unicode text: WM_SETTEXT would read a text that begins "{\rtf" as rich
+    // text, and a pattern can make exactly that. (Streaming the text in plain would be as
+    // safe, but Wine wraps the whole list again for each piece streamed.)
+    SETTEXTEX how{ST_DEFAULT, 1200};
+    SendMessageW(hwnd_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 std::u16string OutputList::Text() const
@@ -138,9 +145,13 @@ void OutputList::ScrollUp(int lines)
 }
 
 LRESULT CALLBACK OutputList::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR)
+                                          DWORD_PTR refData)
 {
     switch (message) {
+    case WM_SETFONT:
+        // Kept for the control that replaces this one.
+        reinterpret_cast<OutputList*>(refData)->font_ = reinterpret_cast<HFONT>(wParam);
+        break;
     case WM_GETDLGCODE:
         // Tab leaves the list, as in any dialog: the list is read-only and holds no tabs.
         if (const auto* key = reinterpret_cast<const MSG*>(lParam);

@@ -28,10 +28,13 @@ public:
     void ScrollUp(int lines);
 
 private:
+    // A RichEdit of the list's kind; with `after`, at its place and right after it in z-order.
+    HWND CreateControl(HWND parent, int id, HWND after);
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR refData);
 
     HWND hwnd_ = nullptr;
+    HFONT font_ = nullptr;
 };
 
 } // namespace voxtane

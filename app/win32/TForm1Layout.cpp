@@ -176,7 +176,6 @@ void TForm1::ReadLayout()
     CheckBox7 = CreateCheckBox(hwnd_, IdCheckBox7, L"クリップボードに保存");
     Button1 = CreateControl(hwnd_, L"BUTTON", L"実\u3000行", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, IdButton1);
     Memo1.Create(hwnd_, IdMemo1);
-    SetWindowLongPtrW(Memo1.Handle(), GWL_STYLE, GetWindowLongPtrW(Memo1.Handle(), GWL_STYLE) | WS_GROUP);
 
     // The run button's tooltip, several lines long.
     toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
@@ -212,10 +211,16 @@ void TForm1::ApplyDpi(UINT dpi)
                      TRUE);
     }
 
-    RECT frame{0, 0, Scale(DesignClientSize.cx, dpi), Scale(DesignClientSize.cy, dpi)};
-    AdjustWindowRectExForDpi(&frame, FormStyle, FALSE, 0, dpi);
-    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    // The frame as the window has it now: Wine keeps one frame size at every DPI, so the
+    // system's figure for the new DPI would not give the client area asked for.
+    RECT window;
+    RECT client;
+    GetWindowRect(hwnd_, &window);
+    GetClientRect(hwnd_, &client);
+    const int frameWidth = (window.right - window.left) - client.right;
+    const int frameHeight = (window.bottom - window.top) - client.bottom;
+    SetWindowPos(hwnd_, nullptr, 0, 0, Scale(DesignClientSize.cx, dpi) + frameWidth,
+                 Scale(DesignClientSize.cy, dpi) + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -528,11 +528,14 @@ TEST_CASE("Enter runs from every field, once a key")
     }();
     REQUIRE(perRun > 0);
 
-    for (HWND focus : {form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1,
-                       form.Memo1.Handle(), form.RadioButton2}) {
+    // The list is asked for afresh: a run with text in it puts a new control in its place.
+    for (HWND focus : {form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1, HWND{},
+                       form.RadioButton2}) {
+        form.Memo1.SetText(u"");
+        if (!focus)
+            focus = form.Memo1.Handle();
         CAPTURE(Narrow(ClassOf(focus)));
         CAPTURE(GetDlgCtrlID(focus));
-        form.Memo1.SetText(u"");
         const DWORD before = GetClipboardSequenceNumber();
         shown.PressKey(focus, VK_RETURN);
         CHECK(Lines(shown.ListText()).size() == 10);
@@ -634,4 +637,31 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
         CHECK(Lines(shown.ListText()).size() == 10);
         CHECK(ReadClipboard().unicode == L"held before");
     }
+}
+
+TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    RECT suggested;
+    GetWindowRect(form.Handle(), &suggested);
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Pump(form);
+
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    CHECK(client.right == MulDiv(357, 144, 96));
+    CHECK(client.bottom == MulDiv(317, 144, 96));
+    const RECT list = ClientBounds(form.Memo1.Handle());
+    CHECK(list.left == 6);
+    CHECK(list.top == 252);
+    CHECK(list.right == MulDiv(353, 144, 96));
+    CHECK(list.bottom == MulDiv(309, 144, 96));
+    LOGFONTW face{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button1, WM_GETFONT, 0, 0)), sizeof face, &face);
+    CHECK(face.lfHeight == -20);
+    CHECK(std::wstring(face.lfFaceName) == L"ＭＳ Ｐゴシック");
+    // The numeric fields follow too.
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.NValEdit2->Handle(), WM_GETFONT, 0, 0)), sizeof face, &face);
+    CHECK(face.lfHeight == -20);
 }
