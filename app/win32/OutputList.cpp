@@ -129,14 +129,18 @@ std::u16string OutputList::Text() const
     return text;
 }
 
+// Wine's RichEdit brings the caret into view at its next paint, not at once; painted now,
+// a scroll that follows is not undone by it.
 void OutputList::ScrollToEnd()
 {
     SendMessageW(hwnd_, WM_VSCROLL, SB_BOTTOM, 0);
+    UpdateWindow(hwnd_);
 }
 
 void OutputList::SelectAll()
 {
     SendMessageW(hwnd_, EM_SETSEL, 0, -1);
+    UpdateWindow(hwnd_);
 }
 
 void OutputList::ScrollUp(int lines)
