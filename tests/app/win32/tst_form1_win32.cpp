@@ -665,3 +665,48 @@ TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.NValEdit2->Handle(), WM_GETFONT, 0, 0)), sizeof face, &face);
     CHECK(face.lfHeight == -20);
 }
+
+TEST_CASE("the run button's tooltip gives the strength of one string under the current settings")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    // The tooltip window the form owns.
+    std::pair<HWND, HWND> search{form.Handle(), nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            auto& [owner, tip] = *reinterpret_cast<std::pair<HWND, HWND>*>(found);
+            if (ClassOf(window) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == owner)
+                tip = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    const HWND tip = search.second;
+    REQUIRE(tip);
+    const auto hint = [&] {
+        wchar_t text[512] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = form.Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(form.Button1);
+        tool.lpszText = text;
+        SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+        return std::wstring(text);
+    };
+    // Default settings: 8 characters, digits weighing 4 of 92 slots among 62 characters.
+    CHECK(hint().rfind(L"強度（1 件あたり）\r\nシャノン エントロピー: ", 0) == 0);
+    CHECK(hint().find(L"ビット（1 文字 ") != std::wstring::npos);
+
+    SUBCASE("it follows the controls: pattern mode gives no figure per character")
+    {
+        shown.Click(form.RadioButton2);
+        CHECK(hint().find(L"（1 文字") == std::wstring::npos);
+    }
+    SUBCASE("and says why when no string can be made")
+    {
+        SetWindowTextW(form.Edit2, L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Pump(form);
+        shown.Click(form.CheckBox4);  // the symbols, the only class left, unticked
+        CHECK(hint() == L"強度（1 件あたり）: 0 ビット\r\n指定条件では使える文字が無いため、乱数文字列を発生できません。");
+    }
+}
