@@ -1,10 +1,31 @@
 #include "OutputListBuffer.h"
 
 #include "Cp932.h"
+#include "Utf16Text.h"
 
 #include <algorithm>
 
 namespace voxtane {
+namespace {
+
+// Each line break becomes CR LF; the text is sized once and filled a line at a time,
+// where replacing each break in place grows it again and again (a sixth of the run
+// command's time for the largest list).
+template <typename String, typename View>
+String WithCrLf(View text, typename String::value_type lineFeed)
+{
+    const std::size_t breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), lineFeed));
+    String out(text.size() + breaks, typename String::value_type{});
+    auto to = out.begin();
+    for (const auto c : text) {
+        if (c == lineFeed)
+            *to++ = '\r';
+        *to++ = c;
+    }
+    return out;
+}
+
+} // namespace
 
 void OutputListBuffer::TakeLine(std::string_view line)
 {
@@ -15,30 +36,23 @@ void OutputListBuffer::TakeLine(std::string_view line)
     bytes_.push_back('\n');
 }
 
-QString OutputListBuffer::ListText() const
+std::u16string OutputListBuffer::ListText() const
 {
     if (ascii_)
-        return QString::fromLatin1(bytes_.data(), static_cast<qsizetype>(bytes_.size()));
+        return std::u16string(bytes_.begin(), bytes_.end());
     // A line break is never the second byte of a two-byte character, so converting the
     // whole text reads each line as converting it alone would.
-    return QString::fromStdString(Cp932ToUtf8(bytes_));
+    return Utf8ToUtf16(Cp932ToUtf8(bytes_));
 }
 
-QString ClipboardText(const QString& listText)
+std::string OutputListBuffer::ClipboardBytes() const
 {
-    // Sized once and filled a line at a time: replacing each line break in place grows
-    // the text again and again, a sixth of the run command's time for the largest list.
-    QString text(listText.size() + listText.count(QLatin1Char('\n')), Qt::Uninitialized);
-    QChar* out = text.data();
-    const QChar* const in = listText.constData();
-    qsizetype from = 0;
-    for (qsizetype end; (end = listText.indexOf(QLatin1Char('\n'), from)) >= 0; from = end + 1) {
-        out = std::copy(in + from, in + end, out);
-        *out++ = QLatin1Char('\r');
-        *out++ = QLatin1Char('\n');
-    }
-    std::copy(in + from, in + listText.size(), out);
-    return text;
+    return WithCrLf<std::string>(std::string_view(bytes_), '\n');
+}
+
+std::u16string ClipboardText(std::u16string_view listText)
+{
+    return WithCrLf<std::u16string>(listText, u'\n');
 }
 
 } // namespace voxtane

@@ -2,8 +2,6 @@
 
 #include "LineSink.h"
 
-#include <QString>
-
 #include <string>
 #include <string_view>
 
@@ -18,7 +16,11 @@ public:
 
     // The list's text: every line followed by a line break, the last one included, as
     // appending line by line leaves a list.
-    QString ListText() const;
+    std::u16string ListText() const;
+
+    // The clipboard's code page 932 text: every line followed by CR LF, the last one
+    // included. The lines' own bytes, so nothing is lost to a conversion and back.
+    std::string ClipboardBytes() const;
 
 private:
     std::string bytes_;  // code page 932, each line followed by '\n'
@@ -26,6 +28,6 @@ private:
 };
 
 // The clipboard's form of a list text: every line followed by CR LF.
-QString ClipboardText(const QString& listText);
+std::u16string ClipboardText(std::u16string_view listText);
 
 } // namespace voxtane

@@ -1,6 +1,6 @@
 #include "RunSettings.h"
 
-#include "Cp932FieldFilter.h"
+#include "Cp932.h"
 
 #include <cmath>
 #include <limits>
@@ -29,10 +29,10 @@ GenerationSettings SettingsFromControls(const RunControls& controls)
     settings.UseLowerCase = controls.lowerCase;
     settings.UseSymbols = controls.symbols;
     settings.MoreDigits = controls.moreDigits;
-    settings.ExcludedChars = FieldTextToCp932(controls.excludedChars);
+    settings.ExcludedChars = Utf8ToCp932LeavingOut(controls.excludedChars);
     settings.Length = TruncateToInt32(controls.length);
     settings.Count = TruncateToInt32(controls.count);
-    settings.Pattern = FieldTextToCp932(controls.pattern);
+    settings.Pattern = Utf8ToCp932LeavingOut(controls.pattern);
     return settings;
 }
 

@@ -3,37 +3,31 @@
 #include "NumberText.h"
 
 namespace voxtane {
-
 namespace {
 
-QString Bits(double bits)
+std::string Bits(double bits)
 {
-    return QString::fromStdString(FormatFixed(bits, 3));
+    return FormatFixed(bits, 3);
 }
 
-QString Figure(const QString& name, double bits, const StringStrength& strength, GenerationMode mode)
+std::string Figure(const std::string& name, double bits, const StringStrength& strength,
+                   GenerationMode mode)
 {
-    QString line = name + QStringLiteral(": ") + Bits(bits) + QStringLiteral(" ビット");
-    if (mode == GenerationMode::gmLength && strength.DrawnCharacters > 0) {
-        line += QStringLiteral("（1 文字 ") + Bits(bits / static_cast<double>(strength.DrawnCharacters))
-                + QStringLiteral(" ビット）");
-    }
+    std::string line = name + ": " + Bits(bits) + " ビット";
+    if (mode == GenerationMode::gmLength && strength.DrawnCharacters > 0)
+        line += "（1 文字 " + Bits(bits / static_cast<double>(strength.DrawnCharacters)) + " ビット）";
     return line;
 }
 
 } // namespace
 
-QString StrengthHintText(const StringStrength& strength, GenerationMode mode)
+std::string StrengthHintText(const StringStrength& strength, GenerationMode mode)
 {
-    const QString heading = QStringLiteral("強度（1 件あたり）");
-    if (!strength.CanMake) {
-        return heading + QStringLiteral(": 0 ビット\n")
-               + QStringLiteral("指定条件では使える文字が無いため、乱数文字列を発生できません。");
-    }
-    return heading + QLatin1Char('\n')
-           + Figure(QStringLiteral("シャノン エントロピー"), strength.ShannonBits, strength, mode)
-           + QLatin1Char('\n')
-           + Figure(QStringLiteral("最小エントロピー"), strength.MinEntropyBits, strength, mode);
+    const std::string heading = "強度（1 件あたり）";
+    if (!strength.CanMake)
+        return heading + ": 0 ビット\n指定条件では使える文字が無いため、乱数文字列を発生できません。";
+    return heading + "\n" + Figure("シャノン エントロピー", strength.ShannonBits, strength, mode) + "\n"
+           + Figure("最小エントロピー", strength.MinEntropyBits, strength, mode);
 }
 
 } // namespace voxtane

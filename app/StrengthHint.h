@@ -3,12 +3,12 @@
 #include "GenerationMode.h"
 #include "StringStrength.h"
 
-#include <QString>
+#include <string>
 
 namespace voxtane {
 
-// The run button's tooltip: the strength of one string under the current settings, per
-// character too in length mode, or why no string can be made.
-QString StrengthHintText(const StringStrength& strength, GenerationMode mode);
+// The run button's tooltip (UTF-8): the strength of one string under the current
+// settings, per character too in length mode, or why no string can be made.
+std::string StrengthHintText(const StringStrength& strength, GenerationMode mode);
 
 } // namespace voxtane

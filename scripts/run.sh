@@ -4,4 +4,4 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" build -DVOXTANE_BENCHMARKS=OFF
-exec "$root/build/app/voxtane"
+exec "$root/build/app/qt/voxtane"

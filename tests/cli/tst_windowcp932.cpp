@@ -68,7 +68,7 @@ private slots:
         OutputListBuffer list;
         for (const std::string& code : codes)
             list.TakeLine(code);
-        QCOMPARE(list.ListText().toUtf8(), GenOutput(codes));
+        QCOMPARE(QString::fromStdU16String(list.ListText()).toUtf8(), GenOutput(codes));
     }
 
     // A character the window shows is one voxtane-gen takes, and both take it as the same

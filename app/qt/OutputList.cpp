@@ -10,7 +10,8 @@ namespace voxtane {
 
 QMimeData* OutputList::createMimeDataFromSelection() const
 {
-    return SensitiveMimeData(ClipboardText(textCursor().selection().toPlainText()));
+    const QString selected = textCursor().selection().toPlainText();
+    return SensitiveMimeData(QString::fromStdU16String(ClipboardText(selected.toStdU16String())));
 }
 
 } // namespace voxtane

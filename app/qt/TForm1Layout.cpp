@@ -9,6 +9,7 @@
 #include "LabelPanel.h"
 #include "TNValEdit.h"
 #include "WindowIcon.h"
+#include "WindowTexts.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string_view>
 #include <utility>
 
 namespace voxtane {
@@ -30,6 +32,11 @@ constexpr int TextFieldByteLimit = 100;
 // The Windows faces the layout names, and the free faces closest to them.
 constexpr auto WindowFace = "ＭＳ ゴシック";
 constexpr auto LabelFace = "ＭＳ Ｐゴシック";
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void InstallFontSubstitutes()
 {
@@ -89,12 +96,12 @@ QCheckBox* CreateCheckBox(QWidget* parent, const char* name, int left, int top, 
 }
 
 QLineEdit* CreateTextField(QWidget* parent, const char* name, int left, int top, int width,
-                           int height, const QString& text)
+                           int height, std::string_view text)
 {
     auto* field = Create<QLineEdit>(parent, name, left, top, width, height);
     // The validator is in place before the text, so the stored text passes it too.
     field->setValidator(new Cp932FieldValidator(TextFieldByteLimit, field));
-    field->setText(text);
+    field->setText(FromUtf8(text));
     return field;
 }
 
@@ -139,8 +146,7 @@ void TForm1::ReadLayout()
 
     Panel1 = CreateLabelPanel(this, "Panel1", 140, 4, 81, 21, "桁数指定");
 
-    Edit2 = CreateTextField(this, "Edit2", 80, 120, 273, 21,
-                            QStringLiteral("-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"));
+    Edit2 = CreateTextField(this, "Edit2", 80, 120, 273, 21, DefaultExcludedChars);
     Panel2 = CreateLabelPanel(this, "Panel2", 4, 120, 73, 21, "除外文字");
 
     NValEdit2 = Create<TNValEdit>(this, "NValEdit2", 80, 144, 41, 21);
@@ -163,9 +169,8 @@ void TForm1::ReadLayout()
     Memo1->setTabChangesFocus(true);
     Memo1->setUndoRedoEnabled(false);
     // The list has no label panel of its own, so it names itself.
-    Memo1->setAccessibleName(QStringLiteral("生成結果"));
-    Memo1->setAccessibleDescription(
-        QStringLiteral("生成した文字列の一覧です（1行に1つ）。実行するたびに新しい結果に置き換わります。"));
+    Memo1->setAccessibleName(FromUtf8(OutputListName));
+    Memo1->setAccessibleDescription(FromUtf8(OutputListDescription));
     // Code page 932 text needs no OpenType shaping, and the list's face draws the same
     // pixels without it; laying out the thousand lines a run scrolls back then costs
     // some 40% less.
@@ -181,7 +186,7 @@ void TForm1::ReadLayout()
     CheckBox4 = CreateCheckBox(GroupBox1, "CheckBox4", 228, 16, 57, 21, "記号");
     CheckBox6 = CreateCheckBox(GroupBox1, "CheckBox6", 76, 16, 133, 21, "数字比率を高めに");
 
-    Edit1 = CreateTextField(this, "Edit1", 224, 92, 125, 21, QStringLiteral("XX-xx-00-HH-hh"));
+    Edit1 = CreateTextField(this, "Edit1", 224, 92, 125, 21, DefaultPattern);
     Edit1->setEnabled(false);
     Panel4 = CreateLabelPanel(this, "Panel4", 140, 92, 81, 21, "パターン指定");
     Panel4->setEnabled(false);

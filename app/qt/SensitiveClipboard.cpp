@@ -1,5 +1,7 @@
 #include "SensitiveClipboard.h"
 
+#include "WindowTexts.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -15,9 +17,9 @@ QMimeData* SensitiveMimeData(const QString& text)
     // A DWORD 0 says "no" to history and cloud upload; the exclusion format only has to
     // be present. Elsewhere they are extra targets nobody asks for.
     const QByteArray dwordZero(4, '\0');
-    data->setData(QStringLiteral("ExcludeClipboardContentFromMonitorProcessing"), dwordZero);
-    data->setData(QStringLiteral("CanIncludeInClipboardHistory"), dwordZero);
-    data->setData(QStringLiteral("CanUploadToCloudClipboard"), dwordZero);
+    data->setData(QString::fromLatin1(ExcludeFromMonitorFormat), dwordZero);
+    for (const std::string_view format : ZeroDwordFormats)
+        data->setData(QString::fromLatin1(format), dwordZero);
     return data;
 }
 

@@ -13,6 +13,7 @@
 #include "StringGenerator.h"
 #include "StringStrength.h"
 #include "TNValEdit.h"
+#include "WindowTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,8 +30,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// How far a run scrolls the list back up, in display lines.
-constexpr int RunScrollBack = 1000;
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool IsEnter(const QKeyEvent& key)
 {
@@ -95,7 +98,7 @@ void TForm1::ConnectEvents()
 void TForm1::ShowStrengthHint()
 {
     const GenerationSettings settings = SettingsFromControls(ReadRunControls());
-    Button1->setToolTip(StrengthHintText(MeasureStrength(settings), settings.Mode));
+    Button1->setToolTip(QString::fromStdString(StrengthHintText(MeasureStrength(settings), settings.Mode)));
 }
 
 void TForm1::RadioButtonClick(QObject*)
@@ -134,11 +137,11 @@ RunControls TForm1::ReadRunControls() const
     controls.lowerCase = CheckBox3->isChecked();
     controls.symbols = CheckBox4->isChecked();
     controls.moreDigits = CheckBox6->isChecked();
-    controls.excludedChars = Edit2->text();
+    controls.excludedChars = Edit2->text().toStdString();
     // The numbers as the fields show them (8.7 shows as 9, and a run makes 9 characters).
     controls.length = NValEdit1->ShownValue();
     controls.count = NValEdit2->ShownValue();
-    controls.pattern = Edit1->text();
+    controls.pattern = Edit1->text().toStdString();
     return controls;
 }
 
@@ -152,8 +155,8 @@ void TForm1::Button1Click(QObject*)
     const BatchOutcome outcome = GenerateBatch(settings, lines, random_);
     // Replacing the whole text clears the list and fills it in one pass; the view then
     // stands where appending line by line would have left it.
-    const QString listText = lines.ListText();
-    Memo1->setPlainText(listText);
+    const std::u16string listText = lines.ListText();
+    Memo1->setPlainText(QString::fromStdU16String(listText));
     ScrollToEnd(*Memo1);
 
     if (outcome == BatchOutcome::boGaveUp) {
@@ -166,21 +169,21 @@ void TForm1::Button1Click(QObject*)
         // Selecting from the program does not publish the strings as the X11 primary
         // selection (only the user's own selecting does).
         Memo1->selectAll();
-        copied = CopySensitiveText(ClipboardText(listText));
+        copied = CopySensitiveText(QString::fromStdU16String(ClipboardText(listText)));
     }
-    ScrollUpDisplayLines(*Memo1, RunScrollBack);
+    ScrollUpDisplayLines(*Memo1, RunScrollBackLines);
     if (!copied)
-        ShowWarning(QStringLiteral("乱数文字列をクリップボードにコピーできませんでした。"));
+        ShowWarning(FromUtf8(CopyFailedWarning));
 }
 
 void TForm1::ShowGiveUpWarning()
 {
-    ShowWarning(QString::fromUtf8(GiveUpWarning.data(), static_cast<qsizetype>(GiveUpWarning.size())));
+    ShowWarning(FromUtf8(GiveUpWarning));
 }
 
 void TForm1::ShowWarning(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), text, QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Warning, FromUtf8(WarningCaption), text, QMessageBox::NoButton, this);
     // A button of its own, so its caption is "OK" whatever translation is loaded.
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();

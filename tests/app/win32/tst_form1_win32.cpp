@@ -1,0 +1,712 @@
+// The Win32 main window, created in-process under Wine on an X server of the test's own:
+// its layout read back from the windows, its modes, its key preview, its run command, the
+// list, the clipboard as Windows programs read it, and the warning boxes.
+#include "NValKeyEntry.h"
+
+#include "ControlIds.h"
+#include "MessageLoop.h"
+#include "OutputList.h"
+#include "TForm1.h"
+#include "TestRandomSources.h"
+
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+#include <richedit.h>
+#include <windowsx.h>
+
+#include <doctest/doctest.h>
+
+#include <atomic>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace voxtane;
+
+namespace {
+
+void Pump(TForm1& form, int settleMs = 30)
+{
+    const ULONGLONG quietUntil = GetTickCount64() + static_cast<ULONGLONG>(settleMs);
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            ProcessMessage(form, message);
+        const ULONGLONG now = GetTickCount64();
+        if (now >= quietUntil)
+            return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(quietUntil - now), QS_ALLINPUT);
+    }
+}
+
+std::wstring Text(HWND window)
+{
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+RECT ClientBounds(HWND control)
+{
+    RECT bounds;
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+std::string Narrow(std::wstring_view text)
+{
+    return std::string(text.begin(), text.end());  // for messages only
+}
+
+std::vector<std::wstring> Lines(const std::wstring& text)
+{
+    std::vector<std::wstring> lines;
+    for (std::size_t from = 0, end; (end = text.find(L"\r\n", from)) != std::wstring::npos; from = end + 2)
+        lines.push_back(text.substr(from, end - from));
+    return lines;
+}
+
+struct ClipboardContents {
+    std::optional<std::wstring> unicode;
+    std::optional<std::string> bytes;  // CF_TEXT
+    std::vector<std::pair<std::wstring, std::optional<DWORD>>> marks;
+};
+
+std::optional<std::string> Data(UINT format)
+{
+    const HANDLE data = GetClipboardData(format);
+    if (!data)
+        return std::nullopt;
+    const auto* bytes = static_cast<const char*>(GlobalLock(data));
+    std::string copy(bytes, GlobalSize(data));
+    GlobalUnlock(data);
+    return copy;
+}
+
+ClipboardContents ReadClipboard()
+{
+    ClipboardContents contents;
+    REQUIRE(OpenClipboard(nullptr));
+    if (const auto text = Data(CF_UNICODETEXT)) {
+        const auto* units = reinterpret_cast<const wchar_t*>(text->data());
+        contents.unicode = std::wstring(units, wcsnlen(units, text->size() / sizeof(wchar_t)));
+    }
+    if (const auto text = Data(CF_TEXT))
+        contents.bytes = std::string(text->c_str());
+    for (const wchar_t* name :
+         {L"ExcludeClipboardContentFromMonitorProcessing", L"CanIncludeInClipboardHistory", L"CanUploadToCloudClipboard"}) {
+        std::optional<DWORD> value;
+        if (const auto data = Data(RegisterClipboardFormatW(name)); data && data->size() >= sizeof(DWORD))
+            value = *reinterpret_cast<const DWORD*>(data->data());
+        contents.marks.emplace_back(name, value);
+    }
+    CloseClipboard();
+    return contents;
+}
+
+void SetClipboardText(const std::wstring& text)
+{
+    REQUIRE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// Answers the next warning box the window shows, from another thread, and keeps its
+// caption, text and icon.
+class WarningWatcher {
+public:
+    WarningWatcher()
+        : thread_([this] {
+              for (int tries = 0; tries < 500 && !stop_; ++tries) {
+                  if (const HWND box = FindWindowW(L"#32770", nullptr); box && IsWindowVisible(box)) {
+                      caption = Text(box);
+                      text = Text(GetDlgItem(box, 0xFFFF));
+                      buttons = 0;
+                      for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                          if (ClassOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                              hasIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0;
+                          if (ClassOf(child) == L"Button") {
+                              ++buttons;
+                              buttonCaption = Text(child);
+                          }
+                      }
+                      PostMessageW(box, WM_COMMAND, IDOK, 0);
+                      seen = true;
+                      return;
+                  }
+                  Sleep(20);
+              }
+          })
+    {
+    }
+    ~WarningWatcher()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+    std::atomic<bool> seen = false;
+    std::wstring caption;
+    std::wstring text;
+    std::wstring buttonCaption;
+    int buttons = 0;
+    bool hasIcon = false;
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+// What the program loads before it creates its window.
+struct Libraries {
+    Libraries()
+    {
+        static const bool loaded = [] {
+            INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+            InitCommonControlsEx(&controls);
+            return OutputList::LoadRichEdit();
+        }();
+        REQUIRE(loaded);
+    }
+};
+
+// The window as the program shows it: created, shown, activated.
+struct Shown {
+    Shown()
+    {
+        ShowWindow(form.Handle(), SW_SHOW);
+        SetForegroundWindow(form.Handle());
+        Pump(form, 100);
+    }
+
+    void Click(HWND button)
+    {
+        SendMessageW(button, BM_CLICK, 0, 0);
+        Pump(form);
+    }
+
+    std::wstring ListText() const
+    {
+        const std::u16string text = form.Memo1.Text();
+        return std::wstring(text.begin(), text.end());
+    }
+
+    void PressKey(HWND focus, WORD key)
+    {
+        SetFocus(focus);
+        Pump(form);
+        REQUIRE(GetFocus() == focus);
+        PostMessageW(focus, WM_KEYDOWN, key, 1);
+        PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+        Pump(form);
+    }
+
+    Libraries libraries;
+    CountingRandomSource random;
+    TForm1 form{&random};
+};
+
+bool Enabled(HWND window)
+{
+    return IsWindowEnabled(window) != FALSE;
+}
+
+} // namespace
+
+TEST_CASE("the window and every control stand where the layout puts them, at 96 DPI")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    REQUIRE(GetDpiForWindow(form.Handle()) == 96);
+
+    CHECK(Text(form.Handle()) == L"Voxtane");
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    CHECK(client.right == 357);
+    CHECK(client.bottom == 317);
+    const LONG style = GetWindowLongW(form.Handle(), GWL_STYLE);
+    CHECK((style & WS_MINIMIZEBOX) != 0);
+    CHECK((style & WS_MAXIMIZEBOX) != 0);
+    CHECK((style & WS_SYSMENU) != 0);
+    CHECK((style & WS_THICKFRAME) == 0);
+
+    struct Expected {
+        HWND control;
+        RECT bounds;  // left, top, right, bottom in the window's client area
+        const wchar_t* windowClass;
+        const wchar_t* caption;  // nullptr: not checked here
+    };
+    // The radio buttons stood on a panel at (4, 0), the check boxes in a group box at (8, 25).
+    const Expected controls[] = {
+        {form.RadioButton1, {8, 4, 116, 25}, L"Button", L"桁指定方式"},
+        {form.RadioButton2, {7, 90, 116, 111}, L"Button", L"パターン方式"},
+        {form.Button1, {288, 144, 353, 165}, L"Button", L"実\u3000行"},
+        {form.NValEdit1->Handle(), {224, 4, 261, 25}, L"Edit", L"8"},
+        {form.Panel1.Handle(), {140, 4, 221, 25}, L"Static", L"桁数指定"},
+        {form.Edit2, {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
+        {form.Panel2.Handle(), {4, 120, 77, 141}, L"Static", L"除外文字"},
+        {form.NValEdit2->Handle(), {80, 144, 121, 165}, L"Edit", L"10"},
+        {form.Panel3.Handle(), {4, 144, 77, 165}, L"Static", L"回数指定"},
+        {form.Memo1.Handle(), {4, 168, 353, 309}, L"RichEdit50W", L""},
+        {form.GroupBox1, {8, 25, 350, 85}, L"Button", L"オプション指定"},
+        {form.CheckBox1, {16, 41, 81, 62}, L"Button", L"数字"},
+        {form.CheckBox2, {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
+        {form.CheckBox3, {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
+        {form.CheckBox4, {236, 41, 293, 62}, L"Button", L"記号"},
+        {form.CheckBox6, {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
+        {form.Edit1, {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
+        {form.Panel4.Handle(), {140, 92, 221, 113}, L"Static", L"パターン指定"},
+        {form.CheckBox7, {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
+    };
+    for (const Expected& expected : controls) {
+        CAPTURE(Narrow(expected.caption));
+        CAPTURE(GetDlgCtrlID(expected.control));
+        REQUIRE(expected.control != nullptr);
+        CHECK(GetParent(expected.control) == form.Handle());
+        const RECT bounds = ClientBounds(expected.control);
+        CHECK(bounds.left == expected.bounds.left);
+        CHECK(bounds.top == expected.bounds.top);
+        CHECK(bounds.right == expected.bounds.right);
+        CHECK(bounds.bottom == expected.bounds.bottom);
+        CHECK(_wcsicmp(ClassOf(expected.control).c_str(), expected.windowClass) == 0);
+        CHECK((Text(expected.control) == expected.caption));
+    }
+
+    SUBCASE("fonts: the window's face, and the label face for the panels and the run button")
+    {
+        for (const Expected& expected : controls) {
+            if (expected.control == form.Memo1.Handle())
+                continue;
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(expected.control, WM_GETFONT, 0, 0));
+            REQUIRE(font);
+            LOGFONTW face{};
+            GetObjectW(font, sizeof face, &face);
+            const int id = GetDlgCtrlID(expected.control);
+            const bool labelFace = id == IdButton1 || id == IdPanel1 || id == IdPanel2 || id == IdPanel3
+                                || id == IdPanel4;
+            CAPTURE(id);
+            CHECK(face.lfHeight == -13);
+            CHECK(face.lfCharSet == SHIFTJIS_CHARSET);
+            CHECK(face.lfWeight == FW_NORMAL);
+            CHECK(!face.lfItalic);
+            CHECK(!face.lfUnderline);
+            CHECK((std::wstring(face.lfFaceName) == (labelFace ? L"ＭＳ Ｐゴシック" : L"ＭＳ ゴシック")));
+        }
+        // The RichEdit keeps the font as its text's format: 13 pixels are 195 twips at 96 DPI.
+        CHARFORMAT2W format{};
+        format.cbSize = sizeof format;
+        SendMessageW(form.Memo1.Handle(), EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+        CHECK(std::wstring(format.szFaceName) == L"ＭＳ ゴシック");
+        CHECK(format.yHeight == 195);
+        CHECK(format.bCharSet == SHIFTJIS_CHARSET);
+    }
+
+    SUBCASE("the start: length mode, every option ticked, the pattern and its label disabled, an empty list")
+    {
+        CHECK(Button_GetCheck(form.RadioButton1) == BST_CHECKED);
+        CHECK(Button_GetCheck(form.RadioButton2) == BST_UNCHECKED);
+        for (HWND box : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6, form.CheckBox7})
+            CHECK(Button_GetCheck(box) == BST_CHECKED);
+        CHECK_FALSE(Enabled(form.Edit1));
+        CHECK_FALSE(Enabled(form.Panel4.Handle()));
+        CHECK(form.Panel4.FontColor() == clBtnShadow);
+        CHECK(form.Panel1.FontColor() == clWindowText);
+        CHECK(shown.ListText().empty());
+        CHECK(SendMessageW(form.Edit1, EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK(SendMessageW(form.Edit2, EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK((GetWindowLongW(form.Memo1.Handle(), GWL_STYLE) & ES_READONLY) != 0);
+        CHECK(GetFocus() == form.RadioButton1);
+    }
+}
+
+TEST_CASE("Tab follows the layout's order and passes disabled controls by")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    const auto walk = [&](HWND from) {
+        std::vector<HWND> order{from};
+        for (HWND next = GetNextDlgTabItem(form.Handle(), from, FALSE); next != from && order.size() < 30;
+             next = GetNextDlgTabItem(form.Handle(), next, FALSE))
+            order.push_back(next);
+        return order;
+    };
+    CHECK(walk(form.RadioButton1)
+          == std::vector<HWND>{form.RadioButton1, form.NValEdit1->Handle(), form.CheckBox1, form.CheckBox6,
+                               form.CheckBox4, form.CheckBox2, form.CheckBox3, form.Edit2, form.NValEdit2->Handle(),
+                               form.CheckBox7, form.Button1, form.Memo1.Handle()});
+
+    shown.Click(form.RadioButton2);
+    CHECK(walk(form.RadioButton2)
+          == std::vector<HWND>{form.RadioButton2, form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7,
+                               form.Button1, form.Memo1.Handle()});
+
+    SUBCASE("the Tab key itself moves the focus along that order")
+    {
+        shown.PressKey(form.Edit1, VK_TAB);
+        CHECK(GetFocus() == form.Edit2);
+        shown.PressKey(form.Button1, VK_TAB);
+        CHECK(GetFocus() == form.Memo1.Handle());
+        shown.PressKey(form.Memo1.Handle(), VK_TAB);
+        CHECK(GetFocus() == form.RadioButton2);
+    }
+}
+
+TEST_CASE("screen readers: each field comes right after the label panel that names it, and the list names itself")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    // Windows names an edit after the static control right before it in z-order.
+    const std::pair<HWND, const wchar_t*> fields[] = {
+        {form.NValEdit1->Handle(), L"桁数指定"},
+        {form.Edit2, L"除外文字"},
+        {form.NValEdit2->Handle(), L"回数指定"},
+        {form.Edit1, L"パターン指定"},
+    };
+    for (const auto& [field, name] : fields) {
+        const HWND label = GetWindow(field, GW_HWNDPREV);
+        CHECK(ClassOf(label) == L"Static");
+        CHECK(Text(label) == name);
+    }
+
+    CoInitialize(nullptr);
+    IAccessible* list = nullptr;
+    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(form.Memo1.Handle(), OBJID_CLIENT, IID_IAccessible,
+                                                 reinterpret_cast<void**>(&list))));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    REQUIRE(list->get_accName(self, &name) == S_OK);
+    CHECK(std::wstring(name) == L"生成結果");
+    SysFreeString(name);
+    list->Release();
+    CoUninitialize();
+}
+
+TEST_CASE("the mode buttons enable the controls of their mode and grey the others' labels")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    const auto checkMode = [&](bool lengthMode) {
+        CHECK(Enabled(form.Edit1) == !lengthMode);
+        CHECK(Enabled(form.Panel4.Handle()) == !lengthMode);
+        CHECK(form.Panel4.FontColor() == (lengthMode ? clBtnShadow : clWindowText));
+        CHECK(Enabled(form.Panel1.Handle()) == lengthMode);
+        CHECK(form.Panel1.FontColor() == (lengthMode ? clWindowText : clBtnShadow));
+        CHECK(Enabled(form.NValEdit1->Handle()) == lengthMode);
+        CHECK(Enabled(form.GroupBox1) == lengthMode);
+        for (HWND box : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6})
+            CHECK(Enabled(box) == lengthMode);
+        // Both modes' controls.
+        for (HWND control : {form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1, form.Memo1.Handle(),
+                             form.Panel2.Handle(), form.Panel3.Handle()})
+            CHECK(Enabled(control));
+    };
+    checkMode(true);
+    Button_SetCheck(form.CheckBox3, BST_UNCHECKED);
+    shown.Click(form.RadioButton2);
+    CHECK(Button_GetCheck(form.RadioButton1) == BST_UNCHECKED);
+    checkMode(false);
+    shown.Click(form.RadioButton1);
+    checkMode(true);
+    // The ticks survive the trip.
+    CHECK(Button_GetCheck(form.CheckBox3) == BST_UNCHECKED);
+    CHECK(Button_GetCheck(form.CheckBox1) == BST_CHECKED);
+
+    SUBCASE("the arrow keys move between the two mode buttons and select the one they reach")
+    {
+        shown.PressKey(form.RadioButton1, VK_DOWN);
+        CHECK(GetFocus() == form.RadioButton2);
+        CHECK(Button_GetCheck(form.RadioButton2) == BST_CHECKED);
+        checkMode(false);
+    }
+}
+
+TEST_CASE("a run with the default settings fills the list and the clipboard")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    SetClipboardText(L"held before");
+    shown.Click(form.Button1);
+
+    const std::wstring list = shown.ListText();
+    const std::vector<std::wstring> lines = Lines(list);
+    REQUIRE(lines.size() == 10);
+    for (const std::wstring& line : lines) {
+        CAPTURE(Narrow(line));
+        CHECK(line.size() == 8);
+        // The 31 symbols are all excluded.
+        CHECK(line.find_first_not_of(L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")
+              == std::wstring::npos);
+    }
+    CHECK(list.size() == 100);
+
+    const ClipboardContents clipboard = ReadClipboard();
+    REQUIRE(clipboard.unicode);
+    CHECK(*clipboard.unicode == list);
+    REQUIRE(clipboard.bytes);
+    CHECK(*clipboard.bytes == std::string(list.begin(), list.end()));
+    for (const auto& [name, value] : clipboard.marks) {
+        CAPTURE(Narrow(name));
+        CHECK(value == DWORD{0});
+    }
+
+    // The whole list is selected, and it shows its first line.
+    CHARRANGE selection{};
+    SendMessageW(form.Memo1.Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    CHECK(selection.cpMin == 0);
+    CHECK(selection.cpMax >= 90);
+    CHECK(SendMessageW(form.Memo1.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
+
+    SUBCASE("with the clipboard option off the clipboard is left alone")
+    {
+        SetClipboardText(L"held before");
+        Button_SetCheck(form.CheckBox7, BST_UNCHECKED);
+        shown.Click(form.Button1);
+        CHECK(Lines(shown.ListText()).size() == 10);
+        CHECK(ReadClipboard().unicode == L"held before");
+    }
+    SUBCASE("a count of 0 changes nothing")
+    {
+        form.NValEdit2->SetValue(0);
+        shown.Click(form.Button1);
+        CHECK(shown.ListText() == list);
+    }
+    SUBCASE("pattern mode, code page 932 text in the pattern, copied as code page 932 bytes")
+    {
+        shown.Click(form.RadioButton2);
+        SetWindowTextW(form.Edit1, L"鍵-00");
+        form.NValEdit2->SetValue(2);
+        shown.Click(form.Button1);
+        const std::vector<std::wstring> pattern = Lines(shown.ListText());
+        REQUIRE(pattern.size() == 2);
+        CHECK(pattern[0].substr(0, 2) == L"鍵-");
+        const ClipboardContents copied = ReadClipboard();
+        REQUIRE(copied.bytes);
+        REQUIRE(copied.bytes->size() == 2 * 7);
+        CHECK(copied.bytes->substr(0, 3) == "\x8C\xAE-");
+        CHECK(copied.bytes->substr(5, 2) == "\r\n");
+    }
+    SUBCASE("a list text that looks like rich text is shown as it is")
+    {
+        shown.Click(form.RadioButton2);
+        SetWindowTextW(form.Edit1, L"{\\rtf1 0}");
+        form.NValEdit2->SetValue(1);
+        shown.Click(form.Button1);
+        const std::wstring shownText = shown.ListText();
+        CHECK(shownText.substr(0, 7) == L"{\\rtf1 ");
+        CHECK(shownText.size() == 11);
+    }
+}
+
+TEST_CASE("Enter runs from every field, once a key")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    shown.Click(form.RadioButton2);
+    shown.Click(form.Button1);
+    const DWORD perRun = [&] {
+        const DWORD before = GetClipboardSequenceNumber();
+        shown.Click(form.Button1);
+        return GetClipboardSequenceNumber() - before;
+    }();
+    REQUIRE(perRun > 0);
+
+    // The list is asked for afresh: a run with text in it puts a new control in its place.
+    for (HWND focus : {form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1, HWND{},
+                       form.RadioButton2}) {
+        form.Memo1.SetText(u"");
+        if (!focus)
+            focus = form.Memo1.Handle();
+        CAPTURE(Narrow(ClassOf(focus)));
+        CAPTURE(GetDlgCtrlID(focus));
+        const DWORD before = GetClipboardSequenceNumber();
+        shown.PressKey(focus, VK_RETURN);
+        CHECK(Lines(shown.ListText()).size() == 10);
+        CHECK(GetClipboardSequenceNumber() - before == perRun);
+    }
+    shown.Click(form.RadioButton1);
+    form.Memo1.SetText(u"");
+    shown.PressKey(form.NValEdit1->Handle(), VK_RETURN);
+    CHECK(Lines(shown.ListText()).size() == 10);
+}
+
+TEST_CASE("a long run ends 1000 display lines above where appending left the list")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    form.NValEdit2->SetValue(2000);
+    shown.Click(form.Button1);
+    const auto firstVisible = [&] { return SendMessageW(form.Memo1.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0); };
+    const LRESULT afterRun = firstVisible();
+    SendMessageW(form.Memo1.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    const LRESULT bottom = firstVisible();
+    CHECK(bottom > 1500);
+    CHECK(afterRun == bottom - 1000);
+
+    SUBCASE("lines wider than the list wrap, and count as the display lines they make")
+    {
+        form.NValEdit1->SetValue(99);
+        form.NValEdit2->SetValue(600);
+        shown.Click(form.Button1);
+        const LRESULT displayLines = SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0);
+        CHECK(displayLines >= 1200);
+        const LRESULT wrappedRun = firstVisible();
+        SendMessageW(form.Memo1.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+        CHECK(wrappedRun == firstVisible() - 1000);
+        // The text holds no line break of its own in a wrapped line.
+        const std::vector<std::wstring> wrapped = Lines(shown.ListText());
+        CHECK(wrapped.size() == 600);
+        for (std::size_t i = 0; i < wrapped.size(); ++i) {
+            CAPTURE(i);
+            CHECK(wrapped[i].size() == 99);
+        }
+    }
+}
+
+TEST_CASE("warnings: a run that gives up, and a clipboard another program holds")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    SetClipboardText(L"held before");
+
+    SUBCASE("a run that cannot draw a character warns, keeps the clipboard and leaves the list empty")
+    {
+        shown.Click(form.Button1);
+        SetWindowTextW(form.Edit2, L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Button_SetCheck(form.CheckBox4, BST_UNCHECKED);
+        SetClipboardText(L"held before");
+        const int activationsBefore = shown.random.randomizeCalls;
+        {
+            WarningWatcher watcher;
+            shown.Click(form.Button1);
+            REQUIRE(watcher.seen);
+            CHECK(watcher.caption == L"警告");
+            CHECK(watcher.text == L"指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
+            CHECK(watcher.hasIcon);
+            CHECK(watcher.buttons == 1);
+            CHECK(watcher.buttonCaption == L"OK");
+        }
+        CHECK(shown.ListText().empty());
+        CHECK(ReadClipboard().unicode == L"held before");
+        // Back from its own warning box, the window counts as activated again.
+        Pump(form, 100);
+        CHECK(shown.random.randomizeCalls > activationsBefore);
+    }
+    SUBCASE("a copy that fails twice warns, and the list keeps the run")
+    {
+        std::atomic<bool> holding = false;
+        std::atomic<bool> release = false;
+        std::thread holder([&] {
+            // Another program's window, holding the clipboard open.
+            const HWND other = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+            OpenClipboard(other);
+            holding = true;
+            while (!release)
+                Sleep(10);
+            CloseClipboard();
+            DestroyWindow(other);
+        });
+        while (!holding)
+            Sleep(10);
+        {
+            WarningWatcher watcher;
+            shown.Click(form.Button1);
+            REQUIRE(watcher.seen);
+            CHECK(watcher.caption == L"警告");
+            CHECK(watcher.text == L"乱数文字列をクリップボードにコピーできませんでした。");
+        }
+        release = true;
+        holder.join();
+        CHECK(Lines(shown.ListText()).size() == 10);
+        CHECK(ReadClipboard().unicode == L"held before");
+    }
+}
+
+TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    RECT suggested;
+    GetWindowRect(form.Handle(), &suggested);
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Pump(form);
+
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    CHECK(client.right == MulDiv(357, 144, 96));
+    CHECK(client.bottom == MulDiv(317, 144, 96));
+    const RECT list = ClientBounds(form.Memo1.Handle());
+    CHECK(list.left == 6);
+    CHECK(list.top == 252);
+    CHECK(list.right == MulDiv(353, 144, 96));
+    CHECK(list.bottom == MulDiv(309, 144, 96));
+    LOGFONTW face{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button1, WM_GETFONT, 0, 0)), sizeof face, &face);
+    CHECK(face.lfHeight == -20);
+    CHECK(std::wstring(face.lfFaceName) == L"ＭＳ Ｐゴシック");
+    // The numeric fields follow too.
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.NValEdit2->Handle(), WM_GETFONT, 0, 0)), sizeof face, &face);
+    CHECK(face.lfHeight == -20);
+}
+
+TEST_CASE("the run button's tooltip gives the strength of one string under the current settings")
+{
+    Shown shown;
+    TForm1& form = shown.form;
+    // The tooltip window the form owns.
+    std::pair<HWND, HWND> search{form.Handle(), nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            auto& [owner, tip] = *reinterpret_cast<std::pair<HWND, HWND>*>(found);
+            if (ClassOf(window) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == owner)
+                tip = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    const HWND tip = search.second;
+    REQUIRE(tip);
+    const auto hint = [&] {
+        wchar_t text[512] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = form.Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(form.Button1);
+        tool.lpszText = text;
+        SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+        return std::wstring(text);
+    };
+    // Default settings: 8 characters, digits weighing 4 of 92 slots among 62 characters.
+    CHECK(hint().rfind(L"強度（1 件あたり）\r\nシャノン エントロピー: ", 0) == 0);
+    CHECK(hint().find(L"ビット（1 文字 ") != std::wstring::npos);
+
+    SUBCASE("it follows the controls: pattern mode gives no figure per character")
+    {
+        shown.Click(form.RadioButton2);
+        CHECK(hint().find(L"（1 文字") == std::wstring::npos);
+    }
+    SUBCASE("and says why when no string can be made")
+    {
+        SetWindowTextW(form.Edit2, L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Pump(form);
+        shown.Click(form.CheckBox4);  // the symbols, the only class left, unticked
+        CHECK(hint() == L"強度（1 件あたり）: 0 ビット\r\n指定条件では使える文字が無いため、乱数文字列を発生できません。");
+    }
+}
