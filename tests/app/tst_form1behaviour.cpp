@@ -339,7 +339,7 @@ void TestForm1Behaviour::enterRuns_data()
     // happens once.
     for (const char* field : {"Edit1", "Edit2", "NValEdit1", "NValEdit2", "Button1", "Memo1"}) {
         for (const auto& press : presses)
-            QTest::addRow("%s in %s runs", press.name, field)
+            QTest::newRow((QByteArray(press.name) + " in " + field + " runs").constData())
                 << QString::fromLatin1(field) << press.key << press.modifiers;
     }
 }

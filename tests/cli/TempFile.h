@@ -23,7 +23,8 @@ public:
     // Leaves the file at its start, for a reader of the descriptor.
     void Write(std::string_view text)
     {
-        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0)
+        // An empty view may have no data pointer, which fwrite must not be given.
+        if ((!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) || std::fflush(file_) != 0)
             throw std::runtime_error("temporary file not written");
         std::rewind(file_);
     }

@@ -110,7 +110,13 @@ struct EditDisplay {
             && (zeroDisplay || value != 0 || negative || pointEntered);
     }
 
-    std::string text() const { return (leadingCharShown() ? std::string(1, leadingChar) : "") + numberText(); }
+    std::string text() const
+    {
+        std::string text = numberText();
+        if (leadingCharShown())
+            text.insert(text.begin(), leadingChar);
+        return text;
+    }
 };
 
 // The number a rendered text shows: its digits, sign and point, read strictly.

@@ -36,8 +36,12 @@ std::string LargestLongDoubleFixed(int decimals)
         doubleAdding(1);
     for (int bit = 0; bit < Limits::max_exponent - Limits::digits; ++bit)
         doubleAdding(0);
-    if (decimals > 0)
-        digits += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    if (decimals > 0) {
+        // Appended in two steps: GCC 12 at -O3 warns falsely of overlap (-Wrestrict) on
+        // "." + std::string.
+        digits += '.';
+        digits.append(static_cast<std::size_t>(decimals), '0');
+    }
     return digits;
 }
 
