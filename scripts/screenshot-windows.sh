@@ -7,7 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/docs/screenshot-windows.png}
 case $out in /*) ;; *) out=$(pwd)/$out ;; esac
 if [ "${VOXTANE_SCREENSHOT_INNER:-}" != 1 ]; then
-    VOXTANE_SCREENSHOT_INNER=1 exec sh "$root/tests/support/with-x-server.sh" sh "$0" "$out"
+    VOXTANE_SCREENSHOT_INNER=1 exec sh "$root/tests/support/with-xvfb.sh" \
+        sh "$root/tests/support/with-openbox.sh" sh "$0" "$out"
 fi
 
 sh "$root/cmake/wine-run.sh" "$root/build-win/wineprefix" "$root/build-win/app/win32/voxtane.exe" &

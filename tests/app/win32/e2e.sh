@@ -1,7 +1,8 @@
 #!/bin/sh
-# e2e.sh <emulator...> -- <voxtane.exe> <voxtane_probe.exe>: voxtane.exe under Wine on the
-# X server of with-x-server.sh, driven as a user drives it (xdotool), read back as X sees
-# it (xprop, xwininfo, xclip) and as Windows programs see it (the probe).
+# e2e.sh <emulator...> -- <voxtane.exe> <voxtane_probe.exe>: voxtane.exe under Wine on an
+# X server of its own (with-xvfb.sh) managed by openbox (with-openbox.sh), driven as a user
+# drives it (xdotool), read back as X sees it (xprop, xwininfo, xclip) and as Windows
+# programs see it (the probe).
 set -eu
 emulator=""
 while [ "$1" != "--" ]; do emulator="$emulator $1"; shift; done
