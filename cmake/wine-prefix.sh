@@ -26,3 +26,8 @@ wineserver -w
 # The registry keeps the names as UTF-16 escapes.
 grep -qF '"\xff2d\xff33 \x30b4\x30b7\x30c3\x30af"="IPAGothic"' "$WINEPREFIX/system.reg"
 grep -qF '"\xff2d\xff33 \xff30\x30b4\x30b7\x30c3\x30af"="IPAPGothic"' "$WINEPREFIX/system.reg"
+
+# A server that outlives each program by a while serves the tests that follow one another,
+# and no test starts while the last one's server is shutting down (Wine then fails with
+# "recvmsg: Connection reset by peer").
+wineserver -p30 </dev/null >/dev/null 2>&1

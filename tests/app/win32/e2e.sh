@@ -17,11 +17,21 @@ $emulator "$exe" &
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 1 150); do
-    window=$(xdotool search --name '^Voxtane$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.2
-done
+# The visible window of that title, once the same one is found twice in a row: Wine may map
+# a window and replace it while it is being shown.
+find_window() {
+    last=""
+    for _ in $(seq 1 150); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || found=""
+        if [ -n "$found" ] && [ "$found" = "$last" ]; then
+            echo "$found"
+            return
+        fi
+        last=$found
+        sleep 0.2
+    done
+}
+window=$(find_window '^Voxtane$')
 [ -n "$window" ] || fail "no window titled Voxtane"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1
@@ -43,9 +53,13 @@ click 100 154
 xdotool key --delay 100 BackSpace BackSpace
 xdotool type --delay 100 "3"
 xdotool key Return
-sleep 1
 
-clip=$(xclip -o -selection clipboard)
+# The run ends when the clipboard holds its three lines; a loaded machine takes a while.
+clip=""
+for _ in $(seq 1 50); do
+    clip=$(xclip -o -selection clipboard 2>/dev/null) && [ "$(printf '%s\n' "$clip" | wc -l)" -eq 3 ] && break
+    sleep 0.2
+done
 echo "$clip" | awk 'length($0) != 12 { bad = 1 } END { exit bad || NR != 3 }' || fail "clipboard as X reads it: $clip"
 list=$(probe list)
 printf '%s\n' "$list" | awk '{ sub(/\\r\\n$/, "") } length($0) != 12 { bad = 1 } END { exit bad || NR != 3 }' \
@@ -83,14 +97,15 @@ click 100 51
 click 30 71
 click 200 71
 xdotool key Return
-box=""
-for _ in $(seq 1 50); do
-    box=$(xdotool search --name '^警告$' 2>/dev/null | head -n 1) && [ -n "$box" ] && break
-    sleep 0.2
-done
+box=$(find_window '^警告$')
 [ -n "$box" ] || fail "no warning box titled 警告"
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-xdotool key --window "$box" Return
-sleep 0.5
+# Return to the box as it has the focus: the box is one of several X windows that Wine may
+# replace, so a key sent to one window id can miss.
+xdotool key Return
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name '^警告$' >/dev/null 2>&1 || break
+    sleep 0.2
+done
 [ -z "$(probe list)" ] || fail "the list after giving up: $(probe list)"
 echo "e2e: passed"
