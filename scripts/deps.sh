@@ -3,6 +3,7 @@
 # and any packages named as arguments, when any is missing.
 set -eu
 
+# make runs the optimised build, which uses the Makefile generator to keep it working.
 # qt6-wayland opens the window on a Wayland session that has no X server beside it; x11-utils
 # gives xprop, which reads window titles as the window manager sees them.
 # at-spi2-core, dbus-bin, dbus-x11 and python3-pyatspi let a test read the window as a screen
@@ -15,7 +16,7 @@ set -eu
 # librsvg2-bin renders the icon's sizes and help2man writes voxtane-gen's manual page at
 # build time; desktop-file-utils, appstream, man-db and bsdextrautils check the installed
 # menu entry, metainfo and manual pages.
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
+packages="g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
 libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils
 at-spi2-core dbus-bin dbus-x11 python3-pyatspi
 librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils doctest-dev
