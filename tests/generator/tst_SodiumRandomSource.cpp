@@ -1,4 +1,5 @@
 #include "SodiumRandomSource.h"
+#include "TestRandomSources.h"
 
 #include <doctest/doctest.h>
 
@@ -10,18 +11,6 @@
 
 using voxtane::RandomSource;
 using voxtane::SodiumRandomSource;
-
-namespace {
-
-std::vector<unsigned char> Take(RandomSource& random, std::size_t count)
-{
-    const std::span<const unsigned char> bytes = random.UnusedBytes().first(count);
-    std::vector<unsigned char> taken(bytes.begin(), bytes.end());
-    random.Use(count);
-    return taken;
-}
-
-} // namespace
 
 // A forked child shares its parent's buffer and CSPRNG state; its bytes must still be its
 // own, both those that were buffered and those made after the buffer ran out.

@@ -1,5 +1,6 @@
 #include "FrequencyCheck.h"
 #include "SystemRandomSource.h"
+#include "TestRandomSources.h"
 
 #include <doctest/doctest.h>
 
@@ -13,18 +14,6 @@
 
 using voxtane::RandomSource;
 using voxtane::SystemRandomSource;
-
-namespace {
-
-std::vector<unsigned char> Take(RandomSource& random, std::size_t count)
-{
-    const std::span<const unsigned char> bytes = random.UnusedBytes().first(count);
-    std::vector<unsigned char> taken(bytes.begin(), bytes.end());
-    random.Use(count);
-    return taken;
-}
-
-} // namespace
 
 // 100000 draws span many buffer refills and one Randomize; a modulo bias for 123 would
 // make 0..9 come up one and a half times as often as the rest.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 // The smallest byte that draws `slot` from a pool of `range` slots, so that tests can
 // name the slots a source picks rather than raw bytes.
@@ -17,6 +18,15 @@ inline unsigned char SlotByte(std::uint32_t range, std::uint32_t slot)
             return static_cast<unsigned char>(byte);
     }
     throw std::logic_error("no byte draws that slot");
+}
+
+// Takes the next `count` bytes of a source, as a draw would use them.
+inline std::vector<unsigned char> Take(voxtane::RandomSource& random, std::size_t count)
+{
+    const std::span<const unsigned char> bytes = random.UnusedBytes().first(count);
+    std::vector<unsigned char> taken(bytes.begin(), bytes.end());
+    random.Use(count);
+    return taken;
 }
 
 // Serves the bytes that ByteAt gives for the positions 0, 1, 2, ... of an endless stream.
