@@ -11,8 +11,13 @@ exe=$1
 probe=$2
 
 fail() { echo "e2e: $*" >&2; exit 1; }
-probe() { $emulator "$probe" "$@" | tr -d '\r'; }
+# Each step says what it does, so that a run that hangs shows where.
+step() { echo "e2e: $*"; }
+# Every call that waits on another process has a bound: a window or selection owner that
+# never answers fails the step rather than the whole test's time.
+probe() { timeout 30 $emulator "$probe" "$@" | tr -d '\r'; }
 
+step "starting voxtane.exe"
 $emulator "$exe" &
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
@@ -33,7 +38,7 @@ find_window() {
 }
 window=$(find_window '^Voxtane$')
 [ -n "$window" ] || fail "no window titled Voxtane"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1
 
 title=$(xprop -id "$window" _NET_WM_NAME)
@@ -43,6 +48,7 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 
+step "typing into the length and count fields"
 # Tab from the mode button enters the length field with its text selected; a third digit
 # is refused (the field holds two).
 xdotool key --window "$window" Tab
@@ -55,17 +61,20 @@ xdotool type --delay 100 "3"
 xdotool key Return
 
 # The run ends when the clipboard holds its three lines; a loaded machine takes a while.
+step "reading the clipboard from X"
 clip=""
 for _ in $(seq 1 50); do
-    clip=$(xclip -o -selection clipboard 2>/dev/null) && [ "$(printf '%s\n' "$clip" | wc -l)" -eq 3 ] && break
+    clip=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ "$(printf '%s\n' "$clip" | wc -l)" -eq 3 ] && break
     sleep 0.2
 done
 echo "$clip" | awk 'length($0) != 12 { bad = 1 } END { exit bad || NR != 3 }' || fail "clipboard as X reads it: $clip"
+step "reading the list from inside Windows"
 list=$(probe list)
 printf '%s\n' "$list" | awk '{ sub(/\\r\\n$/, "") } length($0) != 12 { bad = 1 } END { exit bad || NR != 3 }' \
     || fail "list: $list"
 [ "$(printf '%s' "$list" | tr -d '\n' | sed 's/\\r\\n/|/g' | tr -d 'A-Za-z0-9')" = "|||" ] || fail "list line ends: $list"
 
+step "reading the clipboard from inside Windows"
 # Inside Windows: CF_TEXT ends every line in CR LF, and the history marks are DWORD 0.
 clipboard=$(probe clipboard)
 bytes=$(echo "$clipboard" | head -n 1)
@@ -77,10 +86,17 @@ echo "$clipboard" | grep -q '^CanUploadToCloudClipboard 0$' || fail "$clipboard"
 
 # Pattern mode enables the pattern field and its label, and disables the length field,
 # the group box and its check boxes; length mode the other way round.
+# A click reaches the window through X and Wine's message queue, so the states are read
+# until they match or a while has passed.
 expect_enabled() {
-    actual=$(probe enabled | awk -v ids="$1" 'BEGIN { n = split(ids, want, " ") }
-        { state[$1] = $2 } END { for (i = 1; i <= n; i++) printf "%s", state[want[i]]; print "" }')
-    [ "$actual" = "$2" ] || fail "enabled states of $1: $actual, not $2"
+    step "expecting enabled states $2"
+    for _ in $(seq 1 25); do
+        actual=$(probe enabled | awk -v ids="$1" 'BEGIN { n = split(ids, want, " ") }
+            { state[$1] = $2 } END { for (i = 1; i <= n; i++) printf "%s", state[want[i]]; print "" }')
+        [ "$actual" = "$2" ] && return
+        sleep 0.2
+    done
+    fail "enabled states of $1: $actual, not $2"
 }
 # Ids: Panel1 102, NValEdit1 103, check boxes 104-108, GroupBox1 109, Panel4 110, Edit1 111,
 # Edit2 113, NValEdit2 115, CheckBox7 116, Button1 117, list 118.
@@ -91,6 +107,7 @@ expect_enabled "$ids" "000000001111111"
 click 20 14
 expect_enabled "$ids" "111111110011111"
 
+step "excluding every character"
 # Only symbols left, and all of them excluded: the run gives up with a warning box.
 click 30 51
 click 100 51
@@ -99,7 +116,7 @@ click 200 71
 xdotool key Return
 box=$(find_window '^警告$')
 [ -n "$box" ] || fail "no warning box titled 警告"
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+timeout 10 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
 # Return to the box as it has the focus: the box is one of several X windows that Wine may
 # replace, so a key sent to one window id can miss.
 xdotool key Return
