@@ -4,6 +4,9 @@
 # drives it (xdotool), read back as X sees it (xprop, xwininfo, xclip) and as Windows
 # programs see it (the probe).
 set -eu
+# xdotool matches the Japanese titles in the locale's encoding: in the C locale a title of
+# 警告 is never found.
+export LC_ALL=C.UTF-8
 emulator=""
 while [ "$1" != "--" ]; do emulator="$emulator $1"; shift; done
 shift
