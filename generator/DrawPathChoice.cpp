@@ -4,10 +4,14 @@
 
 namespace voxtane {
 
-DrawPathChoice ChooseDrawPath(const char* requested)
+DrawPathChoice ChooseDrawPath(const char* requested, bool (*supported)(DrawPath))
 {
-    const DrawPath best = BestDrawPath();
-    // An empty value is how shells unset a variable for one command.
+    DrawPath best = DrawPath::Portable;
+    for (DrawPath path : {DrawPath::Avx2, DrawPath::Avx512}) {
+        if (supported(path))
+            best = path;
+    }
+    // An empty value asks for nothing, as `VOXTANE_DRAW= command` does.
     if (requested == nullptr || *requested == '\0')
         return {best, {}};
     const std::string_view name(requested);
@@ -15,10 +19,10 @@ DrawPathChoice ChooseDrawPath(const char* requested)
     for (DrawPath path : {DrawPath::Portable, DrawPath::Avx2, DrawPath::Avx512}) {
         if (name != DrawPathName(path))
             continue;
-        if (DrawPathSupported(path))
+        if (supported(path))
             return {path, {}};
         return {best, std::string(DrawPathVariable) + "=" + std::string(name)
-                          + ": this processor cannot take that draw path; taking " + bestName + "\n"};
+                          + ": this processor has no such draw path; taking " + bestName + "\n"};
     }
     return {best, std::string(DrawPathVariable) + "=" + std::string(name)
                       + ": not a draw path (portable, avx2 or avx512); taking " + bestName + "\n"};

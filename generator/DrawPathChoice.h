@@ -17,6 +17,7 @@ struct DrawPathChoice {
 
 // The path to take for the variable's value (nullptr when it is not set): the one it
 // names when the processor has it, else the best one with a warning saying why.
-DrawPathChoice ChooseDrawPath(const char* requested);
+// `supported` tells the paths the processor has.
+DrawPathChoice ChooseDrawPath(const char* requested, bool (*supported)(DrawPath) = DrawPathSupported);
 
 } // namespace voxtane
