@@ -1,5 +1,7 @@
 #include "CharacterDraw.h"
 
+#include <cstdint>
+
 namespace voxtane {
 
 namespace {
@@ -44,14 +46,19 @@ DrawProgress DrawFromBytesPortable(const DrawTable& table, std::span<const unsig
            && rejected <= RetryLimit - int(PortableBlock)) {
         const unsigned char* in = bytes.data() + used;
         char* to = out.data() + drawn;
-        // The only chain from byte to byte is the count of characters, one addition.
-        std::size_t kept = 0;
-#pragma GCC unroll 16
-        for (std::size_t i = 0; i < PortableBlock; ++i) {
-            const unsigned char entry = entries[in[i]];
-            to[kept] = static_cast<char>(entry);
-            kept += DrawTable::IsCharacter(entry);
+        char* const blockStart = to;
+        // The only chain from byte to byte is the output position, one addition; the entry
+        // is stored wherever it is and kept by moving on past it when it is a character.
+        for (std::size_t group = 0; group < PortableBlock; group += 8) {
+#pragma GCC unroll 8
+            for (std::size_t i = group; i < group + 8; ++i) {
+                const std::uint32_t entry = entries[in[i]];
+                *to = static_cast<char>(entry);
+                // 1 for an entry above RejectedCandidate, which carries into bit 8.
+                to += (entry + (0xFF - DrawTable::RejectedCandidate)) >> 8;
+            }
         }
+        const auto kept = std::size_t(to - blockStart);
         // The rejections that carry on are those after the block's last character: a few
         // bytes back, unless the block kept none.
         int trailing = 0;
