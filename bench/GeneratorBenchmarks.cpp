@@ -1,6 +1,7 @@
 // GenerateBatch with the program's CSPRNG source, against the cost of the random bytes it
 // uses alone.
 #include "CharPoolBuilders.h"
+#include "DrawPathChoice.h"
 #include "SystemRandomSource.h"
 #include "StringGenerator.h"
 
@@ -8,7 +9,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace voxtane;
 
@@ -70,9 +75,10 @@ GenerationSettings LargestBatch()
     return settings;
 }
 
-void RunBatch(benchmark::State& state, const GenerationSettings& settings,
+void RunBatch(benchmark::State& state, DrawPath path, const GenerationSettings& settings,
               BatchOutcome expected)
 {
+    UseDrawPath(path);
     SystemRandomSource source;
     TextSink sink;
     sink.text.reserve(9999 * 102);
@@ -84,9 +90,9 @@ void RunBatch(benchmark::State& state, const GenerationSettings& settings,
     }
 }
 
-void BM_LargestBatch(benchmark::State& state)
+void BM_LargestBatch(benchmark::State& state, DrawPath path)
 {
-    RunBatch(state, LargestBatch(), BatchOutcome::boCompleted);
+    RunBatch(state, path, LargestBatch(), BatchOutcome::boCompleted);
     state.counters["chars"] = 99.0 * 9999;
 }
 
@@ -111,29 +117,58 @@ void BM_LargestBatchBytesAlone(benchmark::State& state)
     state.counters["bytes"] = double(bytes);
 }
 
-void BM_UsualPatternLargestCount(benchmark::State& state)
+void BM_UsualPatternLargestCount(benchmark::State& state, DrawPath path)
 {
     GenerationSettings settings = UsualSettings();
     settings.Mode = GenerationMode::gmPattern;
     settings.Pattern = "XX-xx-00-HH-hh";
     settings.Count = 9999;
-    RunBatch(state, settings, BatchOutcome::boCompleted);
+    RunBatch(state, path, settings, BatchOutcome::boCompleted);
 }
 
 // All options off: the first position tests its 100001 candidates and gives up.
-void BM_GiveUp(benchmark::State& state)
+void BM_GiveUp(benchmark::State& state, DrawPath path)
 {
     GenerationSettings settings = LargestBatch();
     settings.UseDigits = settings.UseUpperCase = settings.UseLowerCase = false;
     settings.UseSymbols = settings.MoreDigits = false;
-    RunBatch(state, settings, BatchOutcome::boGaveUp);
+    RunBatch(state, path, settings, BatchOutcome::boGaveUp);
+}
+
+// Each batch once for each path: the one VOXTANE_DRAW names, or every path this processor
+// has, side by side with the bytes alone.
+void RegisterBenchmarks(const std::vector<DrawPath>& paths)
+{
+    using Batch = void (*)(benchmark::State&, DrawPath);
+    const std::pair<const char*, Batch> batches[] = {
+        {"BM_LargestBatch", BM_LargestBatch},
+        {"BM_UsualPatternLargestCount", BM_UsualPatternLargestCount},
+        {"BM_GiveUp", BM_GiveUp},
+    };
+    for (const auto& [name, batch] : batches) {
+        for (DrawPath path : paths) {
+            const std::string fullName = std::string(name) + "/" + std::string(DrawPathName(path));
+            benchmark::RegisterBenchmark(fullName.c_str(), batch, path)->Unit(benchmark::kMillisecond);
+        }
+        if (batch == BM_LargestBatch)
+            benchmark::RegisterBenchmark("BM_LargestBatchBytesAlone", BM_LargestBatchBytesAlone)
+                ->Unit(benchmark::kMillisecond);
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_LargestBatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LargestBatchBytesAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UsualPatternLargestCount)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GiveUp)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const char* requested = std::getenv(DrawPathVariable);
+    const DrawPathChoice draw = ChooseDrawPath(requested);
+    if (!draw.warning.empty())
+        std::fprintf(stderr, "generator_bench: %s", draw.warning.c_str());
+    RegisterBenchmarks(requested != nullptr && *requested != '\0' ? std::vector{draw.path} : SupportedDrawPaths());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

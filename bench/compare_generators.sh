@@ -54,19 +54,33 @@ awk -F, -v scale=$apg_scale -v apg="$apg_cmd" '
 
 # The speed its kind of random source allows: a million strings of 99 characters and
 # their line ends, 100 MB, against as many bytes of openssl's CSPRNG (AES-CTR), in the
-# same run.
+# same run, once for each draw path this processor has.
 check 1000000 "$vox" -l 99 -n 1000000
-hyperfine -N --warmup 2 --output=null --export-csv "$tmp/source.csv" \
-    -n voxtane-gen "$vox -l 99 -n 1000000" \
+paths=
+for path in portable avx2 avx512; do
+    # A path the processor lacks is refused with a message, and left out.
+    if [ -z "$(VOXTANE_DRAW=$path "$vox" -n 1 2>&1 >/dev/null)" ]; then
+        paths="$paths $path"
+    fi
+done
+set --
+for path in $paths; do
+    set -- "$@" -n "voxtane-gen ($path)" "env VOXTANE_DRAW=$path $vox -l 99 -n 1000000"
+done
+hyperfine -N --warmup 2 --output=null --export-csv "$tmp/source.csv" "$@" \
     -n "openssl rand" "openssl rand -out /dev/null 100000000"
 echo
 awk -F, '
-    NR > 1 { mean[$1] = $2 }
+    NR > 1 { name[NR] = $1; mean[$1] = $2 }
     END {
-        v = mean["voxtane-gen"]; o = mean["openssl rand"]
-        printf "%-38s %8.4f s\n", "voxtane-gen -l 99 -n 1000000", v
-        printf "%-38s %8.4f s  voxtane-gen takes %.2f times as long\n", "openssl rand 100000000", o, v / o
-        printf "voxtane-gen within 1.5 times openssl rand: %s\n", (v <= 1.5 * o) ? "yes" : "no"
+        o = mean["openssl rand"]
+        printf "%-38s %8.4f s\n", "openssl rand 100000000", o
+        for (i = 2; i <= NR; i++) {
+            if (name[i] == "openssl rand")
+                continue
+            v = mean[name[i]]
+            printf "%-38s %8.4f s  %.2f times openssl rand; within 1.5 times: %s\n", name[i], v, v / o, (v <= 1.5 * o) ? "yes" : "no"
+        }
     }' "$tmp/source.csv"
 
 # The strings are streamed, so ten thousand times the count should need no more memory.

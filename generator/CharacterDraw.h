@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawPath.h"
 #include "DrawTable.h"
 #include "RandomSource.h"
 
@@ -23,19 +24,24 @@ struct DrawProgress {
 // output is full, or a position gives up. `rejections` counts the rejected candidates of
 // the position being drawn, carried from one pass to the next; an accepted character sets
 // it back to 0. Positions after the drawn ones may hold scratch bytes.
-// Picks the wide form when the processor has it; both give the same result.
+// Takes the process's CurrentDrawPath(); every path gives the same result.
 DrawProgress DrawFromBytes(const DrawTable& table, std::span<const unsigned char> bytes,
                            std::span<char> out, int& rejections);
 
-// One byte at a time, on any processor.
+// On any processor: 64 bytes at a time while no position can give up among them, then one
+// at a time.
 DrawProgress DrawFromBytesPortable(const DrawTable& table, std::span<const unsigned char> bytes,
                                    std::span<char> out, int& rejections);
 
-// 64 bytes at a time with AVX-512: a look-up of all 64, then the characters packed
-// together. Only when WideDrawSupported().
-DrawProgress DrawFromBytesWide(const DrawTable& table, std::span<const unsigned char> bytes,
+// 32 bytes at a time with AVX2: a look-up of all 32 in 16-entry rows, then the characters
+// packed together 8 bytes at a time. Only when DrawPathSupported(DrawPath::Avx2).
+DrawProgress DrawFromBytesAvx2(const DrawTable& table, std::span<const unsigned char> bytes,
                                std::span<char> out, int& rejections);
-bool WideDrawSupported();
+
+// 64 bytes at a time with AVX-512: a look-up of all 64, then the characters packed
+// together. Only when DrawPathSupported(DrawPath::Avx512).
+DrawProgress DrawFromBytesAvx512(const DrawTable& table, std::span<const unsigned char> bytes,
+                                 std::span<char> out, int& rejections);
 
 // Draws a character into every position of `out`, in order, from the source's bytes.
 // Returns the number of positions filled: all of them, or those before the position

@@ -1,4 +1,5 @@
 // voxtane-gen: the window's generator on the command line.
+#include "DrawPathChoice.h"
 #include "FdOutput.h"
 #include "GenProgram.h"
 #include "StopSignals.h"
@@ -6,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <unistd.h>
 
@@ -19,6 +21,11 @@ int main(int argc, char* argv[])
         voxtane::SystemRandomSource random;
         voxtane::FdOutput out(STDOUT_FILENO);
         voxtane::FdOutput err(STDERR_FILENO);
+        // For timing and testing the draw paths on one machine; the window never asks.
+        const auto draw = voxtane::ChooseDrawPath(std::getenv(voxtane::DrawPathVariable));
+        voxtane::UseDrawPath(draw.path);
+        if (!draw.warning.empty())
+            err.Write("voxtane-gen: " + draw.warning);
         status = voxtane::RunGenProgram({argv + 1, argv + argc}, random, out, err, &stop);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "voxtane-gen: %s\n", error.what());

@@ -1,10 +1,12 @@
 // voxtane-gen.exe: the window's generator on the Windows command line.
 #include "ConsoleStop.h"
+#include "DrawPathChoice.h"
 #include "GenProgram.h"
 #include "StdOutput.h"
 #include "SystemRandomSource.h"
 #include "Utf16Text.h"
 
+#include <cstdlib>
 #include <cwchar>
 #include <exception>
 #include <string>
@@ -22,6 +24,11 @@ int wmain(int argc, wchar_t* argv[])
     const auto err = voxtane::OpenStdOutput(STD_ERROR_HANDLE);
     int status = voxtane::GenExitOutputFailed;
     try {
+        // For timing and testing the draw paths on one machine; the window never asks.
+        const auto draw = voxtane::ChooseDrawPath(std::getenv(voxtane::DrawPathVariable));
+        voxtane::UseDrawPath(draw.path);
+        if (!draw.warning.empty())
+            err->Write("voxtane-gen: " + draw.warning);
         voxtane::SystemRandomSource random;
         status = voxtane::RunGenProgram(arguments, random, *out, *err, &stop);
     } catch (const std::exception& error) {

@@ -105,6 +105,22 @@ status=$?
 [ "$status" -eq 3 ] || fail "read-only output: status $status"
 expect_err "read-only output" "voxtane-gen: write error: Bad file descriptor"
 
+# The draw path asked for by VOXTANE_DRAW: lines as usual from each, and a path the
+# processor lacks, or a name that is none, said on stderr, the best path taken instead.
+for path in portable avx2 avx512; do
+    run "draw path $path" 0 env VOXTANE_DRAW=$path "$work/gen" -l 20 -n 5
+    if [ -s "$work/err" ]; then
+        expect_err "draw path $path" \
+            "voxtane-gen: VOXTANE_DRAW=$path: this processor has no such draw path; taking $(sed -n 's/.*taking //p' "$work/err")"
+        : >"$work/err"
+    fi
+    expect_lines "draw path $path" 5 '[0-9A-Za-z]{20}'
+done
+run "unknown draw path" 0 env VOXTANE_DRAW=fast "$work/gen" -l 20 -n 5
+grep -qE '^voxtane-gen: VOXTANE_DRAW=fast: not a draw path \(portable, avx2 or avx512\); taking (portable|avx2|avx512)$' "$work/err" ||
+    fail "unknown draw path: message $(cat "$work/err")"
+[ "$(wc -l <"$work/out")" -eq 5 ] || fail "unknown draw path: $(wc -l <"$work/out") lines"
+
 run "help" 0 g --help
 case $system in
     windows) empty='""' ;;

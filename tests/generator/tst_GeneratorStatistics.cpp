@@ -1,4 +1,5 @@
 #include "CollectingLineSink.h"
+#include "DrawPathCases.h"
 #include "FrequencyCheck.h"
 #include "PoolTestSupport.h"
 #include "SeededRandomSource.h"
@@ -45,8 +46,10 @@ double DigitShare(const ByteCounts& counts)
 
 } // namespace
 
-TEST_CASE("Length mode draws each character by its weight")
+TEST_CASE_TEMPLATE("Length mode draws each character by its weight", Path, DRAW_PATH_CASES)
 {
+    if (!TakeDrawPath(Path::path))
+        return;
     struct Row {
         std::string_view name;
         int options;
@@ -85,8 +88,10 @@ TEST_CASE("Length mode draws each character by its weight")
     }
 }
 
-TEST_CASE("The usual settings give ten lines of eight letters and digits")
+TEST_CASE_TEMPLATE("The usual settings give ten lines of eight letters and digits", Path, DRAW_PATH_CASES)
 {
+    if (!TakeDrawPath(Path::path))
+        return;
     GenerationSettings settings = LengthSettings(AllOptions);
     settings.ExcludedChars = SymbolBytes;
     settings.Length = 8;
@@ -104,8 +109,10 @@ TEST_CASE("The usual settings give ten lines of eight letters and digits")
     }
 }
 
-TEST_CASE("Pattern mode draws every character of a placeholder equally often")
+TEST_CASE_TEMPLATE("Pattern mode draws every character of a placeholder equally often", Path, DRAW_PATH_CASES)
 {
+    if (!TakeDrawPath(Path::path))
+        return;
     struct Row {
         std::string_view name;
         char placeholder;
