@@ -4,13 +4,11 @@
 # BCryptGenRandom and nothing else, in turn in the same run, and shows the Linux build on
 # the same work. Wine's BCryptGenRandom is slow (about 30 MB/s here), so only the ratio
 # says anything about voxtane-gen.exe; the times say how fast Wine is.
-#
-# The timing tool is farm-bench (this machine's: it pairs the runs of the two commands,
-# so the ratio holds while a shared machine's speed drifts).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-command -v farm-bench >/dev/null || { echo "compare_windows.sh: farm-bench is not installed" >&2; exit 1; }
+
+scripts/deps.sh hyperfine
 
 scripts/build.sh build
 scripts/build.sh build-win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
@@ -32,11 +30,7 @@ drawn=137739130
 lines=$(wine "$vox" -l 99 -n 1000000 | awk 'length($0) == 99 { good++ } END { print good + 0 }')
 [ "$lines" -eq 1000000 ] || { echo "voxtane-gen.exe gave $lines lines of 99, not 1000000" >&2; exit 1; }
 
-farm-bench -n 5 --warmup 1 --timeout 600 \
-    --vs "sh -c 'exec wine $bytes $drawn >/dev/null'" \
-    -- sh -c "exec wine $vox -l 99 -n 1000000 >/dev/null"
+hyperfine -N --runs 5 --warmup 1 --output=null \
+    "wine $vox -l 99 -n 1000000" "wine $bytes $drawn" "$linux -l 99 -n 1000000"
 echo
-echo "The Linux build, same work:"
-farm-bench -n 5 --warmup 1 -- sh -c "exec $linux -l 99 -n 1000000 >/dev/null"
-echo
-echo "Goal: A/B wall (voxtane-gen.exe against its random bytes alone) at most 1.3."
+echo "Goal: voxtane-gen.exe at most 1.3 times its random bytes alone."
