@@ -4,6 +4,9 @@
 #   e2e.sh <path of voxtane>
 # Exits 77 (skipped) when Xvfb, xdotool, xclip or xprop is missing.
 set -eu
+# xdotool matches the Japanese titles in the locale's encoding: in the C locale a title of
+# 警告 is never found.
+export LC_ALL=C.UTF-8
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
