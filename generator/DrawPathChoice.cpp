@@ -1,8 +1,31 @@
 #include "DrawPathChoice.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace voxtane {
+
+namespace {
+
+// The value as the message shows it: a control character or a stray byte from the
+// environment must not reach the terminal as it is.
+std::string Shown(std::string_view value)
+{
+    std::string shown;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            shown += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
+
+} // namespace
 
 DrawPathChoice ChooseDrawPath(const char* requested, bool (*supported)(DrawPath))
 {
@@ -24,7 +47,7 @@ DrawPathChoice ChooseDrawPath(const char* requested, bool (*supported)(DrawPath)
         return {best, std::string(DrawPathVariable) + "=" + std::string(name)
                           + ": this processor has no such draw path; taking " + bestName + "\n"};
     }
-    return {best, std::string(DrawPathVariable) + "=" + std::string(name)
+    return {best, std::string(DrawPathVariable) + "=" + Shown(name)
                       + ": not a draw path (portable, avx2 or avx512); taking " + bestName + "\n"};
 }
 

@@ -49,6 +49,8 @@ TEST_CASE("The draw path variable picks a path the processor has, or says why no
          "VOXTANE_DRAW=AVX2: not a draw path (portable, avx2 or avx512); taking avx512\n"},
         {"fast", OnlyPortable, DrawPath::Portable,
          "VOXTANE_DRAW=fast: not a draw path (portable, avx2 or avx512); taking portable\n"},
+        {"avx2\x1B[2J\\\xE9", Every, DrawPath::Avx512,
+         "VOXTANE_DRAW=avx2\\x1B[2J\\x5C\\xE9: not a draw path (portable, avx2 or avx512); taking avx512\n"},
     };
     for (const Row& row : rows) {
         INFO("VOXTANE_DRAW=", row.value == nullptr ? "(unset)" : row.value);
