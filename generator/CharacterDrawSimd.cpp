@@ -123,7 +123,6 @@ DrawProgress DrawFromBytesAvx2(const DrawTable& table, std::span<const unsigned 
     constexpr std::size_t Width = 32;
     const SlotLookUp lookUp(table);
     const __m256i rejectedCandidate = _mm256_set1_epi8(static_cast<char>(DrawTable::RejectedCandidate));
-    const __m256i firstCharacter = _mm256_set1_epi8(static_cast<char>(DrawTable::RejectedCandidate + 1));
 
     const unsigned char* in = bytes.data();
     char* to = out.data();
@@ -137,8 +136,9 @@ DrawProgress DrawFromBytesAvx2(const DrawTable& table, std::span<const unsigned 
         char* const lastTo = out.data() + out.size() - Width;
         while (in <= lastIn && to <= lastTo) {
             const __m256i looked = lookUp(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)));
-            const auto accepted = unsigned(_mm256_movemask_epi8(
-                _mm256_cmpeq_epi8(_mm256_max_epu8(looked, firstCharacter), looked)));
+            // Class characters are ASCII, so as signed bytes too they lie above the space.
+            const auto accepted =
+                unsigned(_mm256_movemask_epi8(_mm256_cmpgt_epi8(looked, rejectedCandidate)));
             const __m128i lowShuffle = _mm_castpd_si128(_mm_loadh_pd(
                 _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&FirstGroupShuffles[accepted & 0xFF]))),
                 reinterpret_cast<const double*>(&SecondGroupShuffles[(accepted >> 8) & 0xFF])));

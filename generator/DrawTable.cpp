@@ -23,7 +23,7 @@ DrawTable::DrawTable(const CharPool& pool, const ExclusionTable& exclusions)
         const bool rejected = character == BlankSlot || exclusions.Excludes(character);
         entries_[byte] = rejected ? RejectedCandidate : static_cast<unsigned char>(character);
         slotEntries_[slot] = entries_[byte];
-        assert(rejected || IsCharacter(entries_[byte]));
+        assert(rejected || (IsCharacter(entries_[byte]) && entries_[byte] < 0x80));
     }
 }
 

@@ -24,7 +24,8 @@ public:
 
     DrawTable(const CharPool& pool, const ExclusionTable& exclusions);
 
-    // Every class character lies above the space, so one comparison tells a character.
+    // Every class character is ASCII and lies above the space, so one comparison, signed
+    // or not, tells a character.
     static constexpr bool IsCharacter(unsigned char entry) { return entry > RejectedCandidate; }
 
     unsigned char Entry(unsigned char byte) const { return entries_[byte]; }
