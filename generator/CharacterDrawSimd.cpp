@@ -68,7 +68,9 @@ struct SlotLookUp {
 
     VOXTANE_AVX2 __m256i operator()(__m256i bytes) const
     {
-        // The products fit in 15 bits, so the signed sums of these multiplies never saturate.
+        // The slot count is taken as a signed byte, and the products fit in 15 bits, so the
+        // signed sums of these multiplies never saturate.
+        static_assert(CharPool::MaxSlots < 128);
         const __m256i evenProducts = _mm256_maddubs_epi16(bytes, evenCount);
         const __m256i oddProducts = _mm256_maddubs_epi16(bytes, oddCount);
         const __m256i oddBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
