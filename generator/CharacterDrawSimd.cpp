@@ -16,62 +16,88 @@ namespace {
 #define VOXTANE_AVX2 __attribute__((target("avx2,popcnt")))
 
 // For each set of accepted bytes among 8, the positions of the accepted ones, in order, one
-// byte each: the shuffle that packs an 8-byte group's characters to its front.
-constexpr std::array<std::uint64_t, 256> PackingShuffles = [] {
+// byte each: the shuffle that packs an 8-byte group's characters to its front. The shuffle
+// works within 16-byte halves, so a half's second group has its own, 8 positions on.
+constexpr std::array<std::uint64_t, 256> PackingShuffles(unsigned groupStart)
+{
     std::array<std::uint64_t, 256> shuffles{};
     for (unsigned accepted = 0; accepted < 256; ++accepted) {
         int packed = 0;
         for (unsigned position = 0; position < 8; ++position) {
             if (accepted & (1u << position))
-                shuffles[accepted] |= std::uint64_t(position) << (8 * packed++);
+                shuffles[accepted] |= std::uint64_t(groupStart + position) << (8 * packed++);
         }
     }
     return shuffles;
-}();
+}
+constexpr std::array<std::uint64_t, 256> FirstGroupShuffles = PackingShuffles(0);
+constexpr std::array<std::uint64_t, 256> SecondGroupShuffles = PackingShuffles(8);
 
 VOXTANE_AVX2 inline __m256i Pick(__m256i ifClear, __m256i ifSet, __m256i selector)
 {
     return _mm256_blendv_epi8(ifClear, ifSet, selector);
 }
 
-// Entries 16 * row to 16 * row + 15, looked up by the low four bits of each byte.
-VOXTANE_AVX2 inline __m256i LookUpRow(const unsigned char* entries, int row, __m256i lowBits)
+// Slot entries 16 * row to 16 * row + 15, looked up by the low four bits of each slot.
+VOXTANE_AVX2 inline __m256i LookUpRow(const unsigned char* slotEntries, int row, __m256i slots)
 {
-    const __m128i entriesOfRow = _mm_load_si128(reinterpret_cast<const __m128i*>(entries + 16 * row));
-    return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(entriesOfRow), lowBits);
+    const __m128i entriesOfRow = _mm_load_si128(reinterpret_cast<const __m128i*>(slotEntries + 16 * row));
+    return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(entriesOfRow), slots);
 }
 
-// Rows first to first + 3, of which bits 4 and 5 of each byte pick one.
-VOXTANE_AVX2 inline __m256i LookUpFourRows(const unsigned char* entries, int first, __m256i lowBits,
-                                           __m256i bit4, __m256i bit5)
-{
-    const __m256i even = Pick(LookUpRow(entries, first, lowBits), LookUpRow(entries, first + 1, lowBits), bit4);
-    const __m256i odd = Pick(LookUpRow(entries, first + 2, lowBits), LookUpRow(entries, first + 3, lowBits), bit4);
-    return Pick(even, odd, bit5);
-}
+// The table's entry for each of 32 bytes. The slot is worked out as RandomSource::FromByte
+// does, in 16-bit lanes: the product of a byte and the slot count has the slot in its high
+// byte and what decides rejection in its low one. Slots are below 128, so they need 8 rows
+// of 16 entries, every row looked up by the low four bits and then picked among by bits 4
+// to 6, one bit at a time. A blend picks by the top bit of each byte, so each bit is
+// shifted up there first; a 16-bit shift carries no bit of one byte into the top bit of
+// the next.
+struct SlotLookUp {
+    const unsigned char* slotEntries;
+    __m256i evenCount;  // the slot count in each 16-bit lane's low byte, for its even byte
+    __m256i oddCount;   // and in its high byte, for its odd byte
+    __m256i threshold;
 
-// The table's entry for each of 32 bytes: every row looked up by the low four bits, then
-// the high four bits pick among the rows, one bit at a time. A blend picks by the top bit
-// of each byte, so each bit is shifted up there first; a 16-bit shift carries no bit of
-// one byte into the top bit of the next.
-VOXTANE_AVX2 inline __m256i LookUp(const unsigned char* entries, __m256i bytes)
-{
-    const __m256i lowBits = _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
-    const __m256i bit4 = _mm256_slli_epi16(bytes, 3);
-    const __m256i bit5 = _mm256_slli_epi16(bytes, 2);
-    const __m256i bit6 = _mm256_slli_epi16(bytes, 1);
-    const __m256i below64 = LookUpFourRows(entries, 0, lowBits, bit4, bit5);
-    const __m256i below128 = LookUpFourRows(entries, 4, lowBits, bit4, bit5);
-    const __m256i below192 = LookUpFourRows(entries, 8, lowBits, bit4, bit5);
-    const __m256i below256 = LookUpFourRows(entries, 12, lowBits, bit4, bit5);
-    return Pick(Pick(below64, below128, bit6), Pick(below192, below256, bit6), bytes);
-}
+    VOXTANE_AVX2 explicit SlotLookUp(const DrawTable& table)
+        : slotEntries(table.SlotEntries()),
+          evenCount(_mm256_set1_epi16(static_cast<short>(table.SlotCount()))),
+          oddCount(_mm256_set1_epi16(static_cast<short>(table.SlotCount() << 8))),
+          threshold(_mm256_set1_epi8(static_cast<char>(table.Threshold())))
+    {
+    }
 
-// Stores the first `count` of 8 packed bytes; the 8 - count after them are scratch.
-VOXTANE_AVX2 inline char* StoreGroup(char* to, __m128i group, unsigned accepted)
+    VOXTANE_AVX2 __m256i operator()(__m256i bytes) const
+    {
+        // The slot count is taken as a signed byte, and the products fit in 15 bits, so the
+        // signed sums of these multiplies never saturate.
+        static_assert(CharPool::MaxSlots < 128);
+        const __m256i evenProducts = _mm256_maddubs_epi16(bytes, evenCount);
+        const __m256i oddProducts = _mm256_maddubs_epi16(bytes, oddCount);
+        const __m256i oddBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
+        const __m256i slots = Pick(_mm256_srli_epi16(evenProducts, 8), oddProducts, oddBytes);
+        const __m256i lowBytes = Pick(evenProducts, _mm256_slli_epi16(oddProducts, 8), oddBytes);
+        const __m256i candidates = _mm256_cmpeq_epi8(_mm256_max_epu8(lowBytes, threshold), lowBytes);
+
+        const __m256i bit4 = _mm256_slli_epi16(slots, 3);
+        const __m256i bit5 = _mm256_slli_epi16(slots, 2);
+        const __m256i bit6 = _mm256_slli_epi16(slots, 1);
+        const __m256i rows01 = Pick(LookUpRow(slotEntries, 0, slots), LookUpRow(slotEntries, 1, slots), bit4);
+        const __m256i rows23 = Pick(LookUpRow(slotEntries, 2, slots), LookUpRow(slotEntries, 3, slots), bit4);
+        const __m256i rows45 = Pick(LookUpRow(slotEntries, 4, slots), LookUpRow(slotEntries, 5, slots), bit4);
+        const __m256i rows67 = Pick(LookUpRow(slotEntries, 6, slots), LookUpRow(slotEntries, 7, slots), bit4);
+        const __m256i entries = Pick(Pick(rows01, rows23, bit5), Pick(rows45, rows67, bit5), bit6);
+        // A byte that picks no slot gives 0, NotACandidate.
+        return _mm256_and_si256(entries, candidates);
+    }
+};
+
+// The rejected candidates after a block's last accepted byte.
+int RejectionsAfter(const DrawTable& table, const unsigned char* block, unsigned accepted)
 {
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), group);
-    return to + _mm_popcnt_u32(accepted);
+    int rejected = 0;
+    for (int i = 32 - __builtin_clz(accepted); i < 32; ++i)
+        rejected += table.Entry(block[i]) == DrawTable::RejectedCandidate;
+    return rejected;
 }
 
 } // namespace
@@ -97,47 +123,62 @@ DrawProgress DrawFromBytesAvx2(const DrawTable& table, std::span<const unsigned 
                                std::span<char> out, int& rejections)
 {
     constexpr std::size_t Width = 32;
-    const unsigned char* entries = table.Entries();
+    const SlotLookUp lookUp(table);
     const __m256i rejectedCandidate = _mm256_set1_epi8(static_cast<char>(DrawTable::RejectedCandidate));
-    const __m256i firstCharacter = _mm256_set1_epi8(static_cast<char>(DrawTable::RejectedCandidate + 1));
-    // The shuffle works within 16-byte halves: the second group of each half starts at 8.
-    const __m256i groupStarts = _mm256_setr_epi64x(0, 0x0808080808080808, 0, 0x0808080808080808);
 
-    std::size_t used = 0;
-    std::size_t drawn = 0;
+    const unsigned char* in = bytes.data();
+    char* to = out.data();
     int rejected = rejections;
-    // As for the AVX-512 form: below this count no position can give up inside a block.
-    while (bytes.size() - used >= Width && out.size() - drawn >= Width
-           && rejected <= RetryLimit - int(Width)) {
-        const __m256i looked =
-            LookUp(entries, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes.data() + used)));
-        const auto accepted = unsigned(_mm256_movemask_epi8(
-            _mm256_cmpeq_epi8(_mm256_max_epu8(looked, firstCharacter), looked)));
-        const auto refused = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(looked, rejectedCandidate)));
-        const __m256i shuffle = _mm256_add_epi8(
-            _mm256_setr_epi64x(std::int64_t(PackingShuffles[accepted & 0xFF]),
-                               std::int64_t(PackingShuffles[(accepted >> 8) & 0xFF]),
-                               std::int64_t(PackingShuffles[(accepted >> 16) & 0xFF]),
-                               std::int64_t(PackingShuffles[accepted >> 24])),
-            groupStarts);
-        const __m256i packed = _mm256_shuffle_epi8(looked, shuffle);
-        const __m128i low = _mm256_castsi256_si128(packed);
-        const __m128i high = _mm256_extracti128_si256(packed, 1);
-        char* to = out.data() + drawn;
-        to = StoreGroup(to, low, accepted & 0xFF);
-        to = StoreGroup(to, _mm_unpackhi_epi64(low, low), (accepted >> 8) & 0xFF);
-        to = StoreGroup(to, high, (accepted >> 16) & 0xFF);
-        StoreGroup(to, _mm_unpackhi_epi64(high, high), accepted >> 24);
-        drawn += _mm_popcnt_u32(accepted);
-        used += Width;
-        if (accepted == 0) {
-            rejected += _mm_popcnt_u32(refused);
-        } else {
-            // Only the candidates after the last accepted byte count for the next position.
-            const int last = 31 - __builtin_clz(accepted);
-            rejected = _mm_popcnt_u32((refused >> last) >> 1);
+    // The last block that accepted a character, while its trailing rejections are still to
+    // be counted: the count only matters once a block accepts none, or at the end.
+    const unsigned char* lastAccepting = nullptr;
+    unsigned lastAccepted = 0;
+    if (bytes.size() >= Width && out.size() >= Width && rejected <= RetryLimit - int(Width)) {
+        const unsigned char* const lastIn = bytes.data() + bytes.size() - Width;
+        char* const lastTo = out.data() + out.size() - Width;
+        while (in <= lastIn && to <= lastTo) {
+            const __m256i looked = lookUp(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)));
+            // Class characters are ASCII, so as signed bytes too they lie above the space.
+            const auto accepted =
+                unsigned(_mm256_movemask_epi8(_mm256_cmpgt_epi8(looked, rejectedCandidate)));
+            const __m128i lowShuffle = _mm_castpd_si128(_mm_loadh_pd(
+                _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&FirstGroupShuffles[accepted & 0xFF]))),
+                reinterpret_cast<const double*>(&SecondGroupShuffles[(accepted >> 8) & 0xFF])));
+            const __m128i highShuffle = _mm_castpd_si128(_mm_loadh_pd(
+                _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&FirstGroupShuffles[(accepted >> 16) & 0xFF]))),
+                reinterpret_cast<const double*>(&SecondGroupShuffles[accepted >> 24])));
+            const __m256i packed = _mm256_shuffle_epi8(
+                looked, _mm256_inserti128_si256(_mm256_castsi128_si256(lowShuffle), highShuffle, 1));
+            // Each group's 8 bytes are stored where the characters before it end; the
+            // bytes past its own characters are scratch that the next group overwrites.
+            const __m128i low = _mm256_castsi256_si128(packed);
+            const __m128i high = _mm256_extracti128_si256(packed, 1);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), low);
+            _mm_storeh_pd(reinterpret_cast<double*>(to + _mm_popcnt_u32(accepted & 0xFF)), _mm_castsi128_pd(low));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + _mm_popcnt_u32(accepted & 0xFFFF)), high);
+            _mm_storeh_pd(reinterpret_cast<double*>(to + _mm_popcnt_u32(accepted & 0xFFFFFF)), _mm_castsi128_pd(high));
+            to += _mm_popcnt_u32(accepted);
+            const unsigned char* const block = in;
+            in += Width;
+            if (accepted != 0) {
+                lastAccepting = block;
+                lastAccepted = accepted;
+                continue;
+            }
+            if (lastAccepting != nullptr) {
+                rejected = RejectionsAfter(table, lastAccepting, lastAccepted);
+                lastAccepting = nullptr;
+            }
+            rejected += _mm_popcnt_u32(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(looked, rejectedCandidate))));
+            // As for the AVX-512 form: below this count no position can give up inside a block.
+            if (rejected > RetryLimit - int(Width))
+                break;
         }
     }
+    if (lastAccepting != nullptr)
+        rejected = RejectionsAfter(table, lastAccepting, lastAccepted);
+    const auto used = std::size_t(in - bytes.data());
+    const auto drawn = std::size_t(to - out.data());
     DrawProgress rest = DrawFromBytesPortable(table, bytes.subspan(used), out.subspan(drawn), rejected);
     rest.bytesUsed += used;
     rest.charactersDrawn += drawn;

@@ -6,21 +6,24 @@
 
 namespace voxtane {
 
+static_assert(CharPool::MaxSlots <= DrawTable::MaxSlots);
+
 DrawTable::DrawTable(const CharPool& pool, const ExclusionTable& exclusions)
+    : slotCount_(static_cast<std::uint32_t>(pool.SlotCount())),
+      threshold_(RandomSource::MaxRange % slotCount_)
 {
-    const auto slotCount = static_cast<std::uint32_t>(pool.SlotCount());
-    const std::uint32_t threshold = RandomSource::MaxRange % slotCount;
     for (std::uint32_t byte = 0; byte < entries_.size(); ++byte) {
         const std::uint32_t slot =
-            RandomSource::FromByte(static_cast<unsigned char>(byte), slotCount, threshold);
-        if (slot == slotCount) {
+            RandomSource::FromByte(static_cast<unsigned char>(byte), slotCount_, threshold_);
+        if (slot == slotCount_) {
             entries_[byte] = NotACandidate;
             continue;
         }
         const char character = pool.Slot(slot);
         const bool rejected = character == BlankSlot || exclusions.Excludes(character);
         entries_[byte] = rejected ? RejectedCandidate : static_cast<unsigned char>(character);
-        assert(rejected || IsCharacter(entries_[byte]));
+        slotEntries_[slot] = entries_[byte];
+        assert(rejected || (IsCharacter(entries_[byte]) && entries_[byte] < 0x80));
     }
 }
 

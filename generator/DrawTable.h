@@ -4,6 +4,8 @@
 #include "ExclusionTable.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace voxtane {
 
@@ -22,7 +24,8 @@ public:
 
     DrawTable(const CharPool& pool, const ExclusionTable& exclusions);
 
-    // Every class character lies above the space, so one comparison tells a character.
+    // Every class character is ASCII and lies above the space, so one comparison, signed
+    // or not, tells a character.
     static constexpr bool IsCharacter(unsigned char entry) { return entry > RejectedCandidate; }
 
     unsigned char Entry(unsigned char byte) const { return entries_[byte]; }
@@ -30,8 +33,20 @@ public:
     // The 256 entries in byte order, aligned for wide loads.
     const unsigned char* Entries() const { return entries_.data(); }
 
+    // The same draw for a path that works out each byte's slot itself: the slot count,
+    // 256 mod the slot count (the rejecting threshold of RandomSource::FromByte), and the
+    // entry of each slot, MaxSlots of them in eight aligned rows of 16, NotACandidate past
+    // the pool's end.
+    static constexpr std::size_t MaxSlots = 128;
+    std::uint32_t SlotCount() const { return slotCount_; }
+    std::uint32_t Threshold() const { return threshold_; }
+    const unsigned char* SlotEntries() const { return slotEntries_.data(); }
+
 private:
     alignas(64) std::array<unsigned char, 256> entries_;
+    alignas(64) std::array<unsigned char, MaxSlots> slotEntries_{};
+    std::uint32_t slotCount_;
+    std::uint32_t threshold_;
 };
 
 } // namespace voxtane
