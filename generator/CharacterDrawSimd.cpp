@@ -91,6 +91,16 @@ struct SlotLookUp {
     }
 };
 
+// Both 8-byte halves of a register's packed groups, the second stored where the first's
+// characters end. The output has no alignment: the high half goes through a type that asks
+// for none, where the intrinsic's double* would ask for 8 bytes.
+VOXTANE_AVX2 inline void StoreGroups(char* to, __m128i groups, unsigned firstAccepted)
+{
+    using UnalignedDouble = double __attribute__((aligned(1), may_alias));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), groups);
+    *reinterpret_cast<UnalignedDouble*>(to + _mm_popcnt_u32(firstAccepted)) = _mm_castsi128_pd(groups)[1];
+}
+
 // The rejected candidates after a block's last accepted byte.
 int RejectionsAfter(const DrawTable& table, const unsigned char* block, unsigned accepted)
 {
@@ -153,10 +163,8 @@ DrawProgress DrawFromBytesAvx2(const DrawTable& table, std::span<const unsigned 
             // bytes past its own characters are scratch that the next group overwrites.
             const __m128i low = _mm256_castsi256_si128(packed);
             const __m128i high = _mm256_extracti128_si256(packed, 1);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), low);
-            _mm_storeh_pd(reinterpret_cast<double*>(to + _mm_popcnt_u32(accepted & 0xFF)), _mm_castsi128_pd(low));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + _mm_popcnt_u32(accepted & 0xFFFF)), high);
-            _mm_storeh_pd(reinterpret_cast<double*>(to + _mm_popcnt_u32(accepted & 0xFFFFFF)), _mm_castsi128_pd(high));
+            StoreGroups(to, low, accepted & 0xFF);
+            StoreGroups(to + _mm_popcnt_u32(accepted & 0xFFFF), high, (accepted >> 16) & 0xFF);
             to += _mm_popcnt_u32(accepted);
             const unsigned char* const block = in;
             in += Width;
