@@ -33,8 +33,8 @@ DrawProgress DrawFromBytes(const DrawTable& table, std::span<const unsigned char
 DrawProgress DrawFromBytesPortable(const DrawTable& table, std::span<const unsigned char> bytes,
                                    std::span<char> out, int& rejections);
 
-// 32 bytes at a time with AVX2: a look-up of all 32 in 16-entry rows, then the characters
-// packed together 8 bytes at a time. Only when DrawPathSupported(DrawPath::Avx2).
+// 32 bytes at a time with AVX2: each byte's slot worked out by multiplying and looked up in
+// 8 rows of 16 slot entries, then the characters packed together 8 bytes at a time. Only when DrawPathSupported(DrawPath::Avx2).
 DrawProgress DrawFromBytesAvx2(const DrawTable& table, std::span<const unsigned char> bytes,
                                std::span<char> out, int& rejections);
 
