@@ -5,7 +5,6 @@
 #include <pthread.h>
 
 #include <atomic>
-#include <cassert>
 #include <stdexcept>
 
 namespace voxtane {
@@ -45,43 +44,21 @@ SodiumRandomSource::SodiumRandomSource()
     InitialiseSodiumOnce();
 }
 
-SodiumRandomSource::~SodiumRandomSource()
+bool SodiumRandomSource::Stale() const
 {
-    sodium_memzero(buffer_.data(), buffer_.size());
+    return forkCount_ != forks.load(std::memory_order_relaxed);
 }
 
-std::span<const unsigned char> SodiumRandomSource::UnusedBytes()
-{
-    if (next_ == buffer_.size() || forkCount_ != forks.load(std::memory_order_relaxed))
-        Refill();
-    return std::span(buffer_).subspan(next_);
-}
-
-void SodiumRandomSource::Use(std::size_t count)
-{
-    assert(count <= buffer_.size() - next_);
-    sodium_memzero(buffer_.data() + next_, count);
-    next_ += count;
-}
-
-void SodiumRandomSource::Randomize()
-{
-    sodium_memzero(buffer_.data(), buffer_.size());
-    next_ = buffer_.size();
-}
-
-void SodiumRandomSource::Refill()
+void SodiumRandomSource::Fill(std::span<unsigned char> buffer)
 {
     const std::uint64_t seen = forks.load(std::memory_order_relaxed);
     if (forkCount_ != seen) {
-        // A forked child: the bytes left over are its parent's too, and the CSPRNG's
-        // state is a copy of the parent's. Both are replaced from the kernel.
-        sodium_memzero(buffer_.data(), buffer_.size());
+        // A forked child: the CSPRNG's state is a copy of the parent's, so it is replaced
+        // from the kernel before the buffer is filled again.
         randombytes_stir();
         forkCount_ = seen;
     }
-    randombytes_buf(buffer_.data(), buffer_.size());
-    next_ = 0;
+    randombytes_buf(buffer.data(), buffer.size());
 }
 
 } // namespace voxtane
