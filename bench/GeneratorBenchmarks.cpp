@@ -1,6 +1,7 @@
 // GenerateBatch with the program's CSPRNG source, against the cost of the random bytes it
 // uses alone.
 #include "CharPoolBuilders.h"
+#include "CharacterDraw.h"
 #include "DrawPathChoice.h"
 #include "SystemRandomSource.h"
 #include "StringGenerator.h"
@@ -117,6 +118,25 @@ void BM_LargestBatchBytesAlone(benchmark::State& state)
     state.counters["bytes"] = double(bytes);
 }
 
+// The draw alone, in the largest batch's pool, over 16 KiB of random bytes that stay in the
+// first-level cache: its cost without the source's.
+void BM_DrawOnly(benchmark::State& state, DrawPath path)
+{
+    UseDrawPath(path);
+    SystemRandomSource source;
+    const std::span<const unsigned char> buffered = source.UnusedBytes().first(16 * 1024);
+    const std::vector<unsigned char> bytes(buffered.begin(), buffered.end());
+    const GenerationSettings settings = LargestBatch();
+    const DrawTable table(BuildLengthPool(settings), ExclusionTable(settings.ExcludedChars));
+    std::vector<char> out(bytes.size());
+    for (auto _ : state) {
+        int rejections = 0;
+        benchmark::DoNotOptimize(DrawFromBytes(table, bytes, out, rejections));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
+}
+
 void BM_UsualPatternLargestCount(benchmark::State& state, DrawPath path)
 {
     GenerationSettings settings = UsualSettings();
@@ -144,6 +164,7 @@ void RegisterBenchmarks(const std::vector<DrawPath>& paths)
         {"BM_LargestBatch", BM_LargestBatch},
         {"BM_UsualPatternLargestCount", BM_UsualPatternLargestCount},
         {"BM_GiveUp", BM_GiveUp},
+        {"BM_DrawOnly", BM_DrawOnly},
     };
     for (const auto& [name, batch] : batches) {
         for (DrawPath path : paths) {

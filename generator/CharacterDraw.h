@@ -33,13 +33,14 @@ DrawProgress DrawFromBytes(const DrawTable& table, std::span<const unsigned char
 DrawProgress DrawFromBytesPortable(const DrawTable& table, std::span<const unsigned char> bytes,
                                    std::span<char> out, int& rejections);
 
-// 32 bytes at a time with AVX2: each byte's slot worked out by multiplying and looked up in
-// 8 rows of 16 slot entries, then the characters packed together 8 bytes at a time. Only when DrawPathSupported(DrawPath::Avx2).
+// 32 bytes at a time with AVX2: each byte looked up by all but its lowest bit in 8 rows of
+// 16 pair entries, then the characters packed together 8 bytes at a time. Only when
+// DrawPathSupported(DrawPath::Avx2).
 DrawProgress DrawFromBytesAvx2(const DrawTable& table, std::span<const unsigned char> bytes,
                                std::span<char> out, int& rejections);
 
-// 64 bytes at a time with AVX-512: a look-up of all 64, then the characters packed
-// together. Only when DrawPathSupported(DrawPath::Avx512).
+// 64 bytes at a time with AVX-512: a look-up of all 64 in the 128 pair entries, then the
+// characters packed together. Only when DrawPathSupported(DrawPath::Avx512).
 DrawProgress DrawFromBytesAvx512(const DrawTable& table, std::span<const unsigned char> bytes,
                                  std::span<char> out, int& rejections);
 

@@ -8,11 +8,10 @@ std::uint32_t RandomSource::uniform(std::uint32_t n)
 {
     if (n < 1 || n > MaxRange)
         throw std::out_of_range("uniform: range must be 1..256");
-    const std::uint32_t threshold = MaxRange % n;
     for (;;) {
         const unsigned char byte = UnusedBytes().front();
         Use(1);
-        const std::uint32_t result = FromByte(byte, n, threshold);
+        const std::uint32_t result = FromByte(byte, n);
         if (result != n)
             return result;
     }

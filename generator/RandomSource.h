@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -30,15 +31,15 @@ public:
     // byte per try, as the generator's draws do.
     std::uint32_t uniform(std::uint32_t n);
 
-    // One random byte's answer to a draw over 0..n-1, or n when the byte is rejected;
-    // threshold is 256 mod n. The answer is the 256-wide band that byte * n falls in. A
-    // band holds 256 / n byte values or one more; rejecting the products whose low byte
-    // is below 256 mod n leaves 256 / n in every band, so all answers are equally likely.
-    static constexpr std::uint32_t FromByte(unsigned char byte, std::uint32_t n,
-                                            std::uint32_t threshold)
+    // One random byte's answer to a draw over 0..n-1, or n when the byte is rejected: the
+    // byte's top bits, as many as n - 1 needs, rejected when they reach n. Every answer
+    // comes from the same number of byte values, and a byte is rejected less often than
+    // not. For n up to 128 the lowest bit plays no part, so two neighbouring byte values
+    // always give the same answer.
+    static constexpr std::uint32_t FromByte(unsigned char byte, std::uint32_t n)
     {
-        const std::uint32_t product = byte * n;
-        return (product & 0xFF) >= threshold ? product >> 8 : n;
+        const std::uint32_t answer = std::uint32_t(byte) >> (8 - std::bit_width(n - 1));
+        return answer < n ? answer : n;
     }
 };
 

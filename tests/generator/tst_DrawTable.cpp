@@ -16,16 +16,25 @@ namespace {
 // Tallies the 256 byte values of a table against the pool it was made from. Given uniform
 // bytes the table draws exactly as the pool does when every acceptable slot has the same
 // number of bytes, every other slot as many rejecting bytes, and the remainder of 256 is
-// no candidate at all. Returns what differs, or an empty text.
+// no candidate at all; the pair entries are the entries of both bytes of each pair.
+// Returns what differs, or an empty text.
 std::string WeightMismatch(const CharPool& pool, const ExclusionTable& exclusions)
 {
     const DrawTable table(pool, exclusions);
     std::array<int, 256> bytesPerEntry{};
-    for (int byte = 0; byte < 256; ++byte)
-        ++bytesPerEntry[table.Entry(static_cast<unsigned char>(byte))];
+    for (int byte = 0; byte < 256; ++byte) {
+        const unsigned char entry = table.Entry(static_cast<unsigned char>(byte));
+        ++bytesPerEntry[entry];
+        if (table.PairEntries()[byte / 2] != entry)
+            return "pair entry " + std::to_string(byte / 2) + " differs from byte " + std::to_string(byte);
+    }
 
     const int slotCount = int(pool.SlotCount());
-    const int perSlot = 256 / slotCount;
+    // The bytes that pick a slot, shared out evenly.
+    const int candidates = 256 - bytesPerEntry[DrawTable::NotACandidate];
+    const int perSlot = candidates / slotCount;
+    if (perSlot * slotCount != candidates || candidates <= 128)
+        return std::to_string(candidates) + " candidate bytes for " + std::to_string(slotCount) + " slots";
     std::array<int, 256> slotsPerCharacter{};
     int rejectedSlots = 0;
     for (int slot = 0; slot < slotCount; ++slot) {
@@ -40,7 +49,7 @@ std::string WeightMismatch(const CharPool& pool, const ExclusionTable& exclusion
         if (entry == DrawTable::RejectedCandidate)
             expected = rejectedSlots * perSlot;
         else if (entry == DrawTable::NotACandidate)
-            expected = 256 % slotCount;
+            continue;
         if (bytesPerEntry[entry] != expected) {
             char text[100];
             std::snprintf(text, sizeof text, "%d slots, entry 0x%02x: %d bytes, expected %d", slotCount,

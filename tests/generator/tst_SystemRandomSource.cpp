@@ -50,25 +50,28 @@ TEST_CASE("uniform() stays in range and is even")
 }
 
 // Each of the 256 byte values is one equally likely outcome of a buffered byte, so the
-// draw is unbiased exactly when every answer comes from the same number of them.
+// draw is unbiased exactly when every answer comes from the same number of them. Fewer
+// than half are rejected, so a draw takes under two bytes on average; and up to 128 the
+// two bytes of a pair agree, which the pair-wise look-ups rely on.
 TEST_CASE("Every byte value gives each answer equally often")
 {
     for (std::uint32_t n = 1; n <= RandomSource::MaxRange; ++n) {
         INFO("n ", n);
         std::array<int, RandomSource::MaxRange + 1> answers{};  // [n]: rejected
         for (int byte = 0; byte < 256; ++byte) {
-            const std::uint32_t answer =
-                RandomSource::FromByte(static_cast<unsigned char>(byte), n, RandomSource::MaxRange % n);
+            const std::uint32_t answer = RandomSource::FromByte(static_cast<unsigned char>(byte), n);
             INFO("byte ", byte);
             REQUIRE(answer <= n);
             ++answers[answer];
+            if (n <= 128)
+                REQUIRE(answer == RandomSource::FromByte(static_cast<unsigned char>(byte ^ 1), n));
         }
         for (std::uint32_t r = 0; r < n; ++r) {
             INFO("answer ", r);
-            REQUIRE(answers[r] == int(256 / n));
+            REQUIRE(answers[r] == answers[0]);
         }
         INFO("rejected");
-        REQUIRE(answers[n] == int(256 % n));
+        REQUIRE(answers[n] < 128);
     }
 }
 

@@ -12,9 +12,8 @@
 // name the slots a source picks rather than raw bytes.
 inline unsigned char SlotByte(std::uint32_t range, std::uint32_t slot)
 {
-    const std::uint32_t threshold = voxtane::RandomSource::MaxRange % range;
     for (unsigned byte = 0; byte < 256; ++byte) {
-        if (voxtane::RandomSource::FromByte(static_cast<unsigned char>(byte), range, threshold) == slot)
+        if (voxtane::RandomSource::FromByte(static_cast<unsigned char>(byte), range) == slot)
             return static_cast<unsigned char>(byte);
     }
     throw std::logic_error("no byte draws that slot");
