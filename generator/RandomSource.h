@@ -34,7 +34,7 @@ public:
     // One random byte's answer to a draw over 0..n-1, or n when the byte is rejected: the
     // byte's top bits, as many as n - 1 needs, rejected when they reach n. Every answer
     // comes from the same number of byte values, and a byte is rejected less often than
-    // not. For n up to 128 the lowest bit plays no part, so two neighbouring byte values
+    // not. For n up to 128 the lowest bit plays no part, so the byte values 2k and 2k + 1
     // always give the same answer.
     static constexpr std::uint32_t FromByte(unsigned char byte, std::uint32_t n)
     {
