@@ -44,10 +44,10 @@ VOXTANE_AVX2 inline __m256i Pick(__m256i ifClear, __m256i ifSet, __m256i selecto
 }
 
 // The table's entry for each of 32 bytes, from its 128 pair entries: each byte is looked
-// up in all eight rows of 16 by bits 1 to 4, and then the row is picked by bits 5 to 7, one
-// bit at a time. A blend picks by the top bit of each byte, so bits 5 and 6 are shifted up
-// there first; a 16-bit shift carries no bit of one byte into the top bit of the next.
-// The rows stay in registers.
+// up in all eight rows of 16 by bits 1 to 4 (shifted down in 16-bit lanes, so the bit that
+// comes down from the next byte is masked off), and then the row is picked by bits 5 to 7,
+// one bit at a time. A blend picks by the top bit of each byte, so bits 5 and 6 are moved
+// up there by doubling the byte. The rows stay in registers.
 struct PairLookUp {
     __m256i rows[8];
 

@@ -11,10 +11,10 @@ namespace voxtane {
 
 // What each value of one random byte gives when a character is drawn from a pool, worked
 // out once per pool. A byte picks a slot by its top bits (RandomSource::FromByte), so every
-// slot has the same number of byte values and the values past the last slot pick none. The entry of
-// a byte is then the slot's character, or RejectedCandidate for a blank or excluded slot,
-// or NotACandidate for a byte that picks no slot. A draw is thus one look-up a byte, and
-// the distribution is exactly the pool's: each acceptable slot equally likely.
+// slot has the same number of byte values, and the values past the last slot pick none.
+// The entry of a byte is then the slot's character, or RejectedCandidate for a blank or
+// excluded slot, or NotACandidate for a byte that picks no slot. A draw is thus one look-up
+// a byte, and the distribution is exactly the pool's: each acceptable slot equally likely.
 class DrawTable {
 public:
     // A byte that picks no slot: skipped, and not counted as a candidate.
