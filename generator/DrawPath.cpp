@@ -27,15 +27,20 @@ std::string_view DrawPathName(DrawPath path)
     return "portable";
 }
 
-DrawPath BestDrawPath()
+DrawPath BestDrawPath(bool (*supported)(DrawPath))
 {
-    return SupportedDrawPaths().back();
+    DrawPath best = DrawPath::Portable;
+    for (DrawPath path : AllDrawPaths) {
+        if (supported(path))
+            best = path;
+    }
+    return best;
 }
 
 std::vector<DrawPath> SupportedDrawPaths()
 {
     std::vector<DrawPath> paths;
-    for (DrawPath path : {DrawPath::Portable, DrawPath::Avx2, DrawPath::Avx512}) {
+    for (DrawPath path : AllDrawPaths) {
         if (DrawPathSupported(path))
             paths.push_back(path);
     }

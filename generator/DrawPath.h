@@ -13,13 +13,16 @@ enum class DrawPath {
     Avx512,    // 64 bytes at a time, with AVX-512 VBMI2
 };
 
+// Every path, slowest first.
+inline constexpr DrawPath AllDrawPaths[] = {DrawPath::Portable, DrawPath::Avx2, DrawPath::Avx512};
+
 // "portable", "avx2" or "avx512".
 std::string_view DrawPathName(DrawPath path);
 
 bool DrawPathSupported(DrawPath path);
 
-// The fastest path this processor has.
-DrawPath BestDrawPath();
+// The fastest path this processor has, or that `supported` says it has.
+DrawPath BestDrawPath(bool (*supported)(DrawPath) = DrawPathSupported);
 
 // Every path this processor has, slowest first.
 std::vector<DrawPath> SupportedDrawPaths();

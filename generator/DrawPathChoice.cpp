@@ -29,17 +29,13 @@ std::string Shown(std::string_view value)
 
 DrawPathChoice ChooseDrawPath(const char* requested, bool (*supported)(DrawPath))
 {
-    DrawPath best = DrawPath::Portable;
-    for (DrawPath path : {DrawPath::Avx2, DrawPath::Avx512}) {
-        if (supported(path))
-            best = path;
-    }
+    const DrawPath best = BestDrawPath(supported);
     // An empty value asks for nothing, as `VOXTANE_DRAW= command` does.
     if (requested == nullptr || *requested == '\0')
         return {best, {}};
     const std::string_view name(requested);
     const std::string bestName(DrawPathName(best));
-    for (DrawPath path : {DrawPath::Portable, DrawPath::Avx2, DrawPath::Avx512}) {
+    for (DrawPath path : AllDrawPaths) {
         if (name != DrawPathName(path))
             continue;
         if (supported(path))

@@ -142,13 +142,9 @@ TEST_CASE("Every draw path gives the same characters, byte counts and give-ups")
 
             const Pass expected = RunPass(DrawByRule, table, bytes, outSize, rejections);
             const Pass pass = RunPass(form.draw, table, bytes, outSize, rejections);
-            INFO(DrawPathName(form.path), " round ", round, ": by the rule ", Describe(expected), "; ",
-                 Describe(pass));
-            REQUIRE(pass.progress.bytesUsed == expected.progress.bytesUsed);
-            REQUIRE(pass.progress.charactersDrawn == expected.progress.charactersDrawn);
-            REQUIRE(pass.progress.gaveUp == expected.progress.gaveUp);
-            REQUIRE(pass.rejections == expected.rejections);
-            REQUIRE(pass.drawn == expected.drawn);
+            INFO(DrawPathName(form.path), " round ", round);
+            // Every field of both passes, so that a failure shows the two side by side.
+            REQUIRE(Describe(pass) == Describe(expected));
         }
     }
 }
