@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
 namespace voxtane {
@@ -27,13 +28,14 @@ struct OptionSpec {
     char Short;             // 0 when there is none; every short option takes a value
     bool TakesValue;
     OptionId Id;
+    std::string_view Value = {};  // how a message names its value, for an option that takes one
 };
 
 constexpr std::array<OptionSpec, 15> Options{{
-    {"length", 'l', true, OptionId::Length},
-    {"count", 'n', true, OptionId::Count},
-    {"pattern", 'p', true, OptionId::Pattern},
-    {"exclude", 'x', true, OptionId::Exclude},
+    {"length", 'l', true, OptionId::Length, "the length"},
+    {"count", 'n', true, OptionId::Count, "the count"},
+    {"pattern", 'p', true, OptionId::Pattern, "the pattern"},
+    {"exclude", 'x', true, OptionId::Exclude, "the excluded characters"},
     {"no-digits", 0, false, OptionId::NoDigits},
     {"no-upper", 0, false, OptionId::NoUpper},
     {"no-lower", 0, false, OptionId::NoLower},
@@ -96,6 +98,21 @@ std::optional<std::uint64_t> ParseCount(std::string_view text, std::uint64_t max
     return number;
 }
 
+// A surrogate without its partner, which Windows may pass in an argument: no character, so
+// nothing the generator could take, and no bytes to show.
+UsageError UnpairedSurrogateError(std::string_view what, char16_t code)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
+    return UsageError{std::string(what) + ": unpaired surrogate " + number + " is not a character"};
+}
+
+// An argument whose surrogate comes before any option it could be the value of.
+UsageError UnpairedSurrogateError(std::size_t index, char16_t code)
+{
+    return UnpairedSurrogateError("argument " + std::to_string(index + 1), code);
+}
+
 UsageError BadNumber(std::string_view what, std::string_view value, std::uint64_t maximum)
 {
     return UsageError{"invalid " + std::string(what) + " " + Quoted(value) +
@@ -103,10 +120,10 @@ UsageError BadNumber(std::string_view what, std::string_view value, std::uint64_
 }
 
 // Applies one option; returns an error when its value cannot be taken.
-std::optional<UsageError> Apply(GenCommand& command, OptionId id, std::string_view value)
+std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, std::string_view value)
 {
     GenerationSettings& settings = command.Settings;
-    switch (id) {
+    switch (option.Id) {
     case OptionId::Length:
         if (const auto length = ParseCount(value, MaxGenLength))
             settings.Length = static_cast<std::int32_t>(*length);
@@ -123,7 +140,7 @@ std::optional<UsageError> Apply(GenCommand& command, OptionId id, std::string_vi
         // Each pattern makes one output line; a line break in it would make two.
         if (value.find_first_of("\r\n") != std::string_view::npos)
             return UsageError{"the pattern cannot hold a line break"};
-        auto pattern = ArgumentToCp932(value, "the pattern");
+        auto pattern = ArgumentToCp932(value, option.Value);
         if (auto* error = std::get_if<UsageError>(&pattern))
             return *error;
         settings.Mode = GenerationMode::gmPattern;
@@ -131,7 +148,7 @@ std::optional<UsageError> Apply(GenCommand& command, OptionId id, std::string_vi
         break;
     }
     case OptionId::Exclude: {
-        auto excluded = ArgumentToCp932(value, "the excluded characters");
+        auto excluded = ArgumentToCp932(value, option.Value);
         if (auto* error = std::get_if<UsageError>(&excluded))
             return *error;
         settings.ExcludedChars = std::get<std::string>(std::move(excluded));
@@ -184,25 +201,36 @@ GenerationSettings DefaultGenSettings()
     return settings;
 }
 
-std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments)
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgument>& arguments)
 {
     GenCommand command;
     command.Settings = DefaultGenSettings();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--") {
-            if (i + 1 < arguments.size())
-                return UsageError{"unexpected argument " + Quoted(arguments[i + 1])};
+        const std::string_view argument = arguments[i].Text;
+        const std::optional<char16_t> surrogate = arguments[i].UnpairedSurrogate;
+        if (argument == "--" && !surrogate) {
+            if (i + 1 < arguments.size()) {
+                if (const auto stray = arguments[i + 1].UnpairedSurrogate)
+                    return UnpairedSurrogateError(i + 1, *stray);
+                return UsageError{"unexpected argument " + Quoted(arguments[i + 1].Text)};
+            }
             break;
         }
-        if (argument.size() < 2 || argument[0] != '-')
+        if (argument.size() < 2 || argument[0] != '-') {
+            if (surrogate)
+                return UnpairedSurrogateError(i, *surrogate);
             return UsageError{"unexpected argument " + Quoted(argument)};
+        }
 
         const OptionSpec* option = nullptr;
         std::optional<std::string_view> value;  // given within the argument itself
+        std::optional<char16_t> valueSurrogate;
         if (argument.starts_with("--")) {
             const std::string_view body = argument.substr(2);
             const std::size_t equals = body.find('=');
+            // The surrogate is in the option's name.
+            if (equals == std::string_view::npos && surrogate)
+                return UnpairedSurrogateError(i, *surrogate);
             auto found = FindLongOption(body.substr(0, equals));
             if (auto* error = std::get_if<UsageError>(&found))
                 return *error;
@@ -212,22 +240,29 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::str
                     return UsageError{"option " + Quoted("--" + std::string(option->Name)) +
                                       " doesn't allow an argument"};
                 value = body.substr(equals + 1);
+                valueSurrogate = surrogate;
             }
         } else {
             option = FindShortOption(argument[1]);
             if (!option)
                 return UsageError{"invalid option -- " + Quoted(argument.substr(1, 1))};
-            if (argument.size() > 2)
+            if (argument.size() > 2 || surrogate) {
                 value = argument.substr(2);
+                valueSurrogate = surrogate;
+            }
         }
 
         if (option->TakesValue && !value) {
             if (i + 1 == arguments.size())
                 return UsageError{"option " + Quoted("--" + std::string(option->Name)) +
                                   " requires an argument"};
-            value = arguments[++i];
+            ++i;
+            value = arguments[i].Text;
+            valueSurrogate = arguments[i].UnpairedSurrogate;
         }
-        if (auto error = Apply(command, option->Id, value.value_or("")))
+        if (valueSurrogate)
+            return UnpairedSurrogateError(option->Value, *valueSurrogate);
+        if (auto error = Apply(command, *option, value.value_or("")))
             return *error;
         if (command.Action == GenAction::ShowHelp || command.Action == GenAction::ShowVersion)
             return command;
@@ -235,6 +270,11 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::str
     if (auto error = Complete(command))
         return *error;
     return command;
+}
+
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    return ParseCommandLine(WholeArguments(arguments));
 }
 
 std::string_view GenHelpText()

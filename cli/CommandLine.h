@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GenArgument.h"
 #include "GenerationSettings.h"
 #include "UsageError.h"
 
@@ -32,7 +33,10 @@ struct GenCommand {
 // next argument, a short one as "-lVALUE" or the next argument, and "--" ends the
 // options. Options act in order and the last of a repeated one wins; --help and
 // --version answer at once. Texts arrive as UTF-8. --each-class is checked against the
-// final settings: not with a pattern, nor with fewer characters than classes in use.
+// final settings: not with a pattern, nor with fewer characters than classes in use. An
+// unpaired surrogate is an error where the parser reaches it, named by the option whose
+// value holds it, or else by the argument's place.
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgument>& arguments);
 std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The settings before any option: those the window starts with.

@@ -81,6 +81,12 @@ int Run(const GenCommand& command, RandomSource& random, OutputChannel& out, Out
 int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, OutputChannel& out,
                   OutputChannel& err, const StopFlag* stop)
 {
+    return RunGenProgram(WholeArguments(arguments), random, out, err, stop);
+}
+
+int RunGenProgram(const std::vector<GenArgument>& arguments, RandomSource& random, OutputChannel& out,
+                  OutputChannel& err, const StopFlag* stop)
+{
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         PrintError(err, error->Message + "\nTry 'voxtane-gen --help' for more information.");

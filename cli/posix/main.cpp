@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -26,7 +28,7 @@ int main(int argc, char* argv[])
         voxtane::UseDrawPath(draw.path);
         if (!draw.warning.empty())
             err.Write("voxtane-gen: " + draw.warning);
-        status = voxtane::RunGenProgram({argv + 1, argv + argc}, random, out, err, &stop);
+        status = voxtane::RunGenProgram(std::vector<std::string>(argv + 1, argv + argc), random, out, err, &stop);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "voxtane-gen: %s\n", error.what());
     }

@@ -228,3 +228,44 @@ TEST_CASE("refused command lines")
         CHECK(error->Message == row.message);
     }
 }
+
+// Windows passes arguments as UTF-16, where a surrogate may come without its partner: the
+// message names the surrogate, and the value or the place that holds it.
+TEST_CASE("an unpaired surrogate is refused where the parser reaches it")
+{
+    constexpr char16_t Lead = 0xD800;
+    constexpr char16_t Trail = 0xDFFF;
+    struct Row {
+        std::string_view name;
+        std::vector<GenArgument> arguments;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"in the pattern after -p", {{"-p"}, {"X", Lead}}, "the pattern: unpaired surrogate U+D800 is not a character"},
+        {"in a pattern given within -p", {{"-pX", Trail}}, "the pattern: unpaired surrogate U+DFFF is not a character"},
+        {"as the whole value within -x", {{"-x", Lead}},
+         "the excluded characters: unpaired surrogate U+D800 is not a character"},
+        {"after --exclude=", {{"--exc=ab", Lead}},
+         "the excluded characters: unpaired surrogate U+D800 is not a character"},
+        {"in a number", {{"-l"}, {"1", Lead}}, "the length: unpaired surrogate U+D800 is not a character"},
+        {"in --count's value", {{"--count=", Trail}}, "the count: unpaired surrogate U+DFFF is not a character"},
+        {"in an option's name", {{"-n"}, {"3"}, {"--cr", Lead}},
+         "argument 3: unpaired surrogate U+D800 is not a character"},
+        {"as an option's letter", {{"-", Lead}}, "argument 1: unpaired surrogate U+D800 is not a character"},
+        {"in a stray argument", {{"", Trail}}, "argument 1: unpaired surrogate U+DFFF is not a character"},
+        {"after --", {{"--"}, {"--", Lead}}, "argument 2: unpaired surrogate U+D800 is not a character"},
+        // The arguments are read in order: an earlier error is the one reported.
+        {"after an unknown option", {{"-q"}, {"-p", Lead}}, "invalid option -- 'q'"},
+        {"after a switch given a value", {{"--crlf=x", Lead}}, "option '--crlf' doesn't allow an argument"},
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        const auto parsed = ParseCommandLine(row.arguments);
+        const auto* error = std::get_if<UsageError>(&parsed);
+        REQUIRE(error);
+        CHECK(error->Message == row.message);
+    }
+    // --help answers before the parser reaches the surrogate, as it does before any other error.
+    const std::vector<GenArgument> help{{"--help"}, {"-p"}, {"X", Lead}};
+    CHECK(std::holds_alternative<GenCommand>(ParseCommandLine(help)));
+}
