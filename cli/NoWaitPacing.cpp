@@ -4,7 +4,8 @@
 
 namespace voxtane {
 
-NoWaitPacing::NoWaitPacing(std::size_t largestPiece) : largest_(largestPiece), piece_(largestPiece)
+NoWaitPacing::NoWaitPacing(std::size_t largestPiece)
+    : largest_(largestPiece), piece_(largestPiece), floor_(std::min(SmallestPiece, largestPiece))
 {
 }
 
@@ -18,10 +19,12 @@ NoWaitPacing::Pause NoWaitPacing::AfterWrite(std::size_t offered, std::size_t ta
     if (taken > 0) {
         if (taken == offered)
             piece_ = std::min(largest_, piece_ * 2);
+        else  // a read that waited took what it asked for: never offer less than that
+            floor_ = std::max(floor_, std::min(taken, largest_));
         idle_ = 0;
         return {};
     }
-    piece_ = std::max(std::min(SmallestPiece, largest_), offered / 2);
+    piece_ = std::max(floor_, offered / 2);
     const int idle = idle_++;
     if (idle < Yields)
         return {true, 0};

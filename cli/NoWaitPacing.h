@@ -9,9 +9,10 @@ namespace voxtane {
 // next, so that the writes follow the reader: a pipe that stays full is tried first at once
 // (a fast reader empties it in microseconds), then after sleeps that double up to a cap (a
 // slow or resting reader costs next to no processor time); any progress starts over.
-// Wine's pipes take a no-wait write only whole (or into a read that waits), so a write that
-// takes nothing also halves the piece offered next, down to a floor, and one taken whole
-// doubles it again.
+// Wine's pipes take a no-wait write only whole, or the part that a waiting read asks for.
+// So a write that takes nothing halves the piece offered next, until it fits the room the
+// pipe has, and a piece taken whole doubles it again; but the piece never gets smaller than
+// what a read has taken, so that a waiting read still gets all it asks for.
 class NoWaitPacing {
 public:
     static constexpr std::size_t SmallestPiece = 512;
@@ -33,6 +34,7 @@ public:
 private:
     std::size_t largest_;
     std::size_t piece_;
+    std::size_t floor_;
     int idle_ = 0;  // writes in a row that took nothing
 };
 

@@ -63,9 +63,14 @@ TEST_CASE("the piece offered follows the room the pipe takes")
                                                  NoWaitPacing::SmallestPiece});
         pacing.AfterWrite(NoWaitPacing::SmallestPiece, NoWaitPacing::SmallestPiece);
         CHECK(pacing.Piece(Block) == 2 * NoWaitPacing::SmallestPiece);
-        // A part taken (a read that was waiting) says nothing about the room: the piece stays.
-        pacing.AfterWrite(2 * NoWaitPacing::SmallestPiece, 64);
-        CHECK(pacing.Piece(Block) == 2 * NoWaitPacing::SmallestPiece);
+    }
+    SUBCASE("a piece is never halved below what a waiting read took")
+    {
+        pacing.AfterWrite(Block, 4096);
+        CHECK(pacing.Piece(Block) == Block);
+        for (int i = 0; i < 8; ++i)
+            pacing.AfterWrite(pacing.Piece(Block), 0);
+        CHECK(pacing.Piece(Block) == 4096);
     }
     SUBCASE("a pipe smaller than the floor is offered no more than its largest piece")
     {
