@@ -120,6 +120,10 @@ run "unknown draw path" 0 env VOXTANE_DRAW=fast "$work/gen" -l 20 -n 5
 grep -qE '^voxtane-gen: VOXTANE_DRAW=fast: not a draw path \(portable, avx2 or avx512\); taking (portable|avx2|avx512)$' "$work/err" ||
     fail "unknown draw path: message $(cat "$work/err")"
 [ "$(wc -l <"$work/out")" -eq 5 ] || fail "unknown draw path: $(wc -l <"$work/out") lines"
+# A name beyond ASCII is shown as its UTF-8 bytes on both systems (Windows reads it as UTF-16).
+run "draw path beyond ASCII" 0 env VOXTANE_DRAW=é "$work/gen" -l 20 -n 5
+grep -qE '^voxtane-gen: VOXTANE_DRAW=\\xC3\\xA9: not a draw path \(portable, avx2 or avx512\); taking (portable|avx2|avx512)$' "$work/err" ||
+    fail "draw path beyond ASCII: message $(cat "$work/err")"
 
 run "help" 0 g --help
 case $system in
