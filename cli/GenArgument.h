@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace voxtane {
@@ -14,6 +15,9 @@ struct GenArgument {
     std::string Text;
     std::optional<char16_t> UnpairedSurrogate = std::nullopt;
 };
+
+// A Windows argument, UTF-16, with its first unpaired surrogate if it has one.
+GenArgument ArgumentFromUtf16(std::u16string_view text);
 
 // Arguments that are UTF-8 text as they came (Linux's bytes, or a test's).
 inline std::vector<GenArgument> WholeArguments(const std::vector<std::string>& texts)

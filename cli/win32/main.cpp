@@ -9,23 +9,39 @@
 #include <cstdlib>
 #include <cwchar>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
+
+namespace {
+
+// A variable of the environment as UTF-8, read as UTF-16 as the arguments are, so that it
+// reads the same whatever the ANSI code page.
+std::optional<std::string> EnvironmentVariable(const char* name)
+{
+    const wchar_t* value = _wgetenv(voxtane::Utf8ToWide(name).c_str());
+    if (value == nullptr)
+        return std::nullopt;
+    return voxtane::WideToUtf8(value);
+}
+
+} // namespace
 
 int wmain(int argc, wchar_t* argv[])
 {
     const voxtane::StopFlag& stop = voxtane::CatchConsoleStops();
     // UTF-16 from Windows, so that any character arrives whatever the console's code page.
-    std::vector<std::string> arguments;
+    std::vector<voxtane::GenArgument> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(voxtane::Utf16ToUtf8(std::u16string(argv[i], argv[i] + std::wcslen(argv[i]))));
+        arguments.push_back(voxtane::ArgumentFromUtf16(std::u16string(argv[i], argv[i] + std::wcslen(argv[i]))));
     const auto out = voxtane::OpenStdOutput(STD_OUTPUT_HANDLE);
     const auto err = voxtane::OpenStdOutput(STD_ERROR_HANDLE);
     int status = voxtane::GenExitOutputFailed;
     try {
         // For timing and testing the draw paths on one machine; the window never asks.
-        const auto draw = voxtane::ChooseDrawPath(std::getenv(voxtane::DrawPathVariable));
+        const auto requested = EnvironmentVariable(voxtane::DrawPathVariable);
+        const auto draw = voxtane::ChooseDrawPath(requested ? requested->c_str() : nullptr);
         voxtane::UseDrawPath(draw.path);
         if (!draw.warning.empty())
             err->Write("voxtane-gen: " + draw.warning);

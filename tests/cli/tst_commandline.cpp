@@ -4,6 +4,7 @@
 #include <doctest/doctest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -268,4 +269,27 @@ TEST_CASE("an unpaired surrogate is refused where the parser reaches it")
     // --help answers before the parser reaches the surrogate, as it does before any other error.
     const std::vector<GenArgument> help{{"--help"}, {"-p"}, {"X", Lead}};
     CHECK(std::holds_alternative<GenCommand>(ParseCommandLine(help)));
+}
+
+TEST_CASE("a Windows argument keeps its text up to its first unpaired surrogate")
+{
+    struct Row {
+        std::string_view name;
+        std::u16string utf16;
+        std::string text;
+        std::optional<char16_t> surrogate;
+    };
+    const Row rows[] = {
+        {"no surrogate", u"-p \u3042", "-p \xE3\x81\x82", std::nullopt},
+        {"a pair", u"X\U0001F600", "X\xF0\x9F\x98\x80", std::nullopt},
+        {"a lead at the end", u"X\xD800", "X", char16_t(0xD800)},
+        {"a trail after a pair", u"\U0001F600\xDE00" u"a\xD800", "\xF0\x9F\x98\x80", char16_t(0xDE00)},
+        {"a lead before a character that is no trail", u"\xDBFF" u"a", "", char16_t(0xDBFF)},
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        const GenArgument argument = ArgumentFromUtf16(row.utf16);
+        CHECK(argument.Text == row.text);
+        CHECK(argument.UnpairedSurrogate == row.surrogate);
+    }
 }

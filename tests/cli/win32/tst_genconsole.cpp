@@ -90,7 +90,58 @@ bool WholeLines(const std::string& out, std::size_t length)
 
 constexpr DWORD StoppedStatus = STATUS_CONTROL_C_EXIT;
 
+// What voxtane-gen.exe wrote to a file, both streams, and how it ended.
+struct FileRun {
+    DWORD status = STILL_ACTIVE;
+    std::string output;
+};
+
+FileRun RunToFile(const std::wstring& arguments)
+{
+    TempOutput out;
+    GenConsoleChild gen(arguments, out.Handle());
+    REQUIRE(gen.Started());
+    FileRun run;
+    run.status = gen.WaitAtMost(60000);
+    run.output = out.Read();
+    return run;
+}
+
 } // namespace
+
+// The command line as Windows hands it over, in UTF-16, where a surrogate may stand alone.
+TEST_CASE("an unpaired surrogate in an argument is named as one, with status 2")
+{
+    const std::wstring lead(1, wchar_t(0xD800));
+    const std::wstring trail(1, wchar_t(0xDC00));
+    struct Row {
+        const char* name;
+        std::wstring arguments;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"in the pattern", L"-p X" + lead, "the pattern: unpaired surrogate U+D800 is not a character"},
+        {"in a stray argument", L"-n 2 " + trail + L"x", "argument 3: unpaired surrogate U+DC00 is not a character"},
+        {"a pair is one character", L"-p X\U0001F600", "the pattern: '😀' (U+1F600) is not a code page 932 character"},
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        const FileRun run = RunToFile(row.arguments);
+        CHECK(run.status == 2);
+        CHECK(run.output == "voxtane-gen: " + row.message + "\nTry 'voxtane-gen --help' for more information.\n");
+    }
+}
+
+// The Linux build shows the variable's bytes; here the same UTF-8 bytes, not the ANSI code page's.
+TEST_CASE("VOXTANE_DRAW is read as UTF-16 and shown as its UTF-8 bytes")
+{
+    REQUIRE(SetEnvironmentVariableW(L"VOXTANE_DRAW", L"\u00E9"));
+    const FileRun run = RunToFile(L"-l 4 -n 1");
+    SetEnvironmentVariableW(L"VOXTANE_DRAW", nullptr);
+    CHECK(run.status == 0);
+    const std::string message = "voxtane-gen: VOXTANE_DRAW=\\xC3\\xA9: not a draw path (portable, avx2 or avx512); taking ";
+    CHECK(run.output.substr(0, message.size()) == message);
+}
 
 TEST_CASE("a console shows a Japanese pattern literal as itself, whatever the code page")
 {
