@@ -64,6 +64,16 @@ for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
     if [ -z "$report" ]; then pass "$name renders"; else fail "$name:"; printf '%s\n' "$report"; fi
 done
 
+# man -L ja finds the Japanese pages where they are installed.
+for name in voxtane voxtane-gen; do
+    found=$(LC_ALL=C.UTF-8 MANPATH="$usr/share/man" man -w -L ja "$name" 2>&1)
+    if [ "$found" = "$usr/share/man/ja/man1/$name.1.gz" ]; then
+        pass "man -L ja $name finds ja/man1/$name.1.gz"
+    else
+        fail "man -L ja $name finds '$found'"
+    fi
+done
+
 # The installed program runs on its own: three strings of the default eight letters and digits.
 output=$("$usr/bin/voxtane-gen" -n 3)
 status=$?
