@@ -6,6 +6,7 @@ changelog name.
 
     check_docs.py <source folder> <voxtane-gen> <metainfo> <changelog.Debian> <page>...
 """
+import functools
 import os
 import re
 import subprocess
@@ -38,8 +39,8 @@ def markdown_files(root):
                 yield os.path.join(folder, name)
 
 
-def prose_lines(text):
-    """The lines outside fenced code blocks, with inline code spans blanked out."""
+def outside_fences(text):
+    """The lines outside fenced code blocks."""
     fence = None
     for line in text.split("\n"):
         marker = re.match(r"\s*(```+|~~~+)", line)
@@ -50,7 +51,13 @@ def prose_lines(text):
                 fence = None
             continue
         if fence is None:
-            yield re.sub(r"(`+)(?:(?!\1).)+?\1", "", line)
+            yield line
+
+
+def prose_lines(text):
+    """The lines outside fenced code blocks, with inline code spans blanked out."""
+    for line in outside_fences(text):
+        yield re.sub(r"(`+)(?:(?!\1).)+?\1", "", line)
 
 
 def slug(heading):
@@ -63,25 +70,20 @@ def slug(heading):
     return kept.replace(" ", "-")
 
 
-def anchors(path, cache={}):
-    if path not in cache:
-        found, seen = set(), {}
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        fence = None
-        for line in text.split("\n"):
-            marker = re.match(r"\s*(```+|~~~+)", line)
-            if marker:
-                fence = None if fence else marker.group(1)[0]
-                continue
-            heading = re.match(r"#{1,6}\s+(.*?)\s*#*\s*$", line)
-            if fence is None and heading:
-                base = slug(heading.group(1))
-                count = seen.get(base, 0)
-                seen[base] = count + 1
-                found.add(base if count == 0 else f"{base}-{count}")
-        cache[path] = found
-    return cache[path]
+@functools.cache
+def anchors(path):
+    """The anchors of a Markdown file's headings; a repeated heading gets -1, -2 and on."""
+    found, seen = set(), {}
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for line in outside_fences(text):
+        heading = re.match(r"#{1,6}\s+(.*?)\s*#*\s*$", line)
+        if heading:
+            base = slug(heading.group(1))
+            count = seen.get(base, 0)
+            seen[base] = count + 1
+            found.add(base if count == 0 else f"{base}-{count}")
+    return found
 
 
 LINK = re.compile(r"!?\[(?:[^\[\]]|\[[^\]]*\])*\]\(\s*<?([^)\s>]*)>?(?:\s+\"[^\"]*\")?\s*\)")
