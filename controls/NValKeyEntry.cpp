@@ -56,52 +56,52 @@ void NValKeyEntry::KeyPress(char& key)
     key = 0;
 }
 
-bool NValKeyEntry::KeepsKey(int virtualKey) const
+bool NValKeyEntry::KeepsKey(Key key) const
 {
     const auto& f = core.Fields();
-    switch (virtualKey) {
-    case VK_BACK:
-    case VK_DELETE:
-    case VK_ESCAPE:
-    case VK_HOME:
-    case VK_LEFT:
+    switch (key) {
+    case Key::Back:
+    case Key::Delete:
+    case Key::Escape:
+    case Key::Home:
+    case Key::Left:
         return true;
-    case VK_RETURN:
+    case Key::Return:
         return f.EnterNext;
-    case VK_UP:
-    case VK_DOWN:
+    case Key::Up:
+    case Key::Down:
         return f.ArrowNext;
     default:
         return false;
     }
 }
 
-bool NValKeyEntry::KeyDown(int virtualKey)
+bool NValKeyEntry::KeyDown(Key key)
 {
-    if (!KeepsKey(virtualKey))
+    if (!KeepsKey(key))
         return false;
-    switch (virtualKey) {
-    case VK_BACK:
+    switch (key) {
+    case Key::Back:
         Backspace();
         break;
-    case VK_DELETE:
+    case Key::Delete:
         Delete();
         break;
-    case VK_ESCAPE:
+    case Key::Escape:
         if (!host.ReadOnly())
             core.SetValue(core.Fields().SavedValue);
         break;
-    case VK_HOME:
+    case Key::Home:
         host.SelectAll();
         break;
-    case VK_RETURN:
-    case VK_DOWN:
+    case Key::Return:
+    case Key::Down:
         host.FocusNextControl(false);
         break;
-    case VK_UP:
+    case Key::Up:
         host.FocusNextControl(true);
         break;
-    default: // VK_LEFT: kept, and nothing happens
+    default: // Key::Left: kept, and nothing happens
         break;
     }
     return true;

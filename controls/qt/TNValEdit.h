@@ -175,8 +175,8 @@ private:
     bool userEdited_ = false;     // the change being reported was an edit, not a setText
 
     // TNValEditKeyboard.cpp
-    bool OfferedToWindow(int virtualKey) const;
-    bool KeyDown(int virtualKey);
+    bool OfferedToWindow(Key key) const;
+    bool KeyDown(Key key);
     bool RunEditCommand(const QKeyEvent& event);
     void TypeCharacter(char key);
     NValKeyEntry keyEntry{core, *this};

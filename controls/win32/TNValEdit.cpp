@@ -1,11 +1,9 @@
 // TNValEdit as a subclassed EDIT: creation, the message dispatch, and the edit control
 // underneath the value logic (text, selection, colour, beep, focus).
-// Ahead of every Windows header, which defines the VK_ key codes as macros.
-#include "NValKeyEntry.h"
-
 #include "TNValEdit.h"
 
 #include "DialogNavigation.h"
+#include "NValKeyEntry.h"
 #include "PlatformServices.h"
 #include "WideText.h"
 #include "Win32Color.h"

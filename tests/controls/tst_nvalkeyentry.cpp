@@ -39,12 +39,12 @@ Settings digits(int maxDigits, int fixDecimal)
 }
 
 // The key-down key a test table names in braces.
-int keyDownNamed(std::string_view name)
+Key keyDownNamed(std::string_view name)
 {
     static const struct {
         std::string_view name;
-        int key;
-    } keys[] = {{"BS", VK_BACK}, {"DEL", VK_DELETE}, {"ESC", VK_ESCAPE}, {"HOME", VK_HOME}, {"LEFT", VK_LEFT}};
+        Key key;
+    } keys[] = {{"BS", Key::Back}, {"DEL", Key::Delete}, {"ESC", Key::Escape}, {"HOME", Key::Home}, {"LEFT", Key::Left}};
     for (const auto& key : keys) {
         if (key.name == name)
             return key.key;
@@ -325,7 +325,7 @@ TEST_CASE("keyDownTable")
 {
     struct Row {
         std::string_view name;
-        int key;
+        Key key;
         bool enterNext;
         bool arrowNext;
         bool readOnly;
@@ -333,25 +333,26 @@ TEST_CASE("keyDownTable")
         std::string_view focusMoves; // n: next control, p: previous
     };
     const Row rows[] = {
-        {"Enter passed on", VK_RETURN, false, false, false, false, ""},
-        {"Enter with EnterNext", VK_RETURN, true, false, false, true, "n"},
-        {"Enter with EnterNext, read-only", VK_RETURN, true, false, true, true, "n"},
-        {"Up passed on", VK_UP, false, false, false, false, ""},
-        {"Down passed on", VK_DOWN, false, false, false, false, ""},
-        {"Up with ArrowNext", VK_UP, false, true, false, true, "p"},
-        {"Down with ArrowNext", VK_DOWN, false, true, false, true, "n"},
-        {"Down with ArrowNext, read-only", VK_DOWN, false, true, true, true, "n"},
-        {"ArrowNext leaves Enter alone", VK_RETURN, false, true, false, false, ""},
-        {"Backspace kept", VK_BACK, false, false, false, true, ""},
-        {"Backspace kept when read-only", VK_BACK, false, false, true, true, ""},
-        {"Delete kept", VK_DELETE, false, false, false, true, ""},
-        {"Escape kept", VK_ESCAPE, false, false, false, true, ""},
-        {"Home kept", VK_HOME, false, false, false, true, ""},
-        {"Left kept", VK_LEFT, false, false, false, true, ""},
-        {"Right passed on", VK_RIGHT, true, true, false, false, ""},
-        {"End passed on", VK_END, true, true, false, false, ""},
-        {"Insert passed on", VK_INSERT, true, true, false, false, ""},
-        {"F1 passed on", 0x70, true, true, false, false, ""},
+        {"Enter passed on", Key::Return, false, false, false, false, ""},
+        {"Enter with EnterNext", Key::Return, true, false, false, true, "n"},
+        {"Enter with EnterNext, read-only", Key::Return, true, false, true, true, "n"},
+        {"Up passed on", Key::Up, false, false, false, false, ""},
+        {"Down passed on", Key::Down, false, false, false, false, ""},
+        {"Up with ArrowNext", Key::Up, false, true, false, true, "p"},
+        {"Down with ArrowNext", Key::Down, false, true, false, true, "n"},
+        {"Down with ArrowNext, read-only", Key::Down, false, true, true, true, "n"},
+        {"ArrowNext leaves Enter alone", Key::Return, false, true, false, false, ""},
+        {"Backspace kept", Key::Back, false, false, false, true, ""},
+        {"Backspace kept when read-only", Key::Back, false, false, true, true, ""},
+        {"Delete kept", Key::Delete, false, false, false, true, ""},
+        {"Escape kept", Key::Escape, false, false, false, true, ""},
+        {"Home kept", Key::Home, false, false, false, true, ""},
+        {"Left kept", Key::Left, false, false, false, true, ""},
+        {"Right passed on", Key::Right, true, true, false, false, ""},
+        {"End passed on", Key::End, true, true, false, false, ""},
+        {"Insert passed on", Key::Insert, true, true, false, false, ""},
+        {"F1 passed on", static_cast<Key>(0x70), true, true, false, false, ""}, // a virtual key as Win32 passes it
+        {"a key without a code passed on", Key::None, true, true, false, false, ""},
     };
 
     for (const Row& row : rows) {
@@ -381,7 +382,7 @@ TEST_CASE("homeSelectsAllEvenReadOnly")
     s.readOnly = true;
     Entry e(s);
     e.start(-1234);
-    CHECK(e.entry.KeyDown(VK_HOME));
+    CHECK(e.entry.KeyDown(Key::Home));
     CHECK(e.host.selStart == 0);
     CHECK(e.host.selLength == 6); // "-1,234"
     CHECK(e.f().Value == -1234.0L);
