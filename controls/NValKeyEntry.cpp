@@ -89,7 +89,7 @@ bool NValKeyEntry::KeyDown(Key key)
         break;
     case Key::Escape:
         if (!host.ReadOnly())
-            core.SetValue(core.Fields().SavedValue);
+            core.ApplyValue(core.Fields().SavedValue);
         break;
     case Key::Home:
         host.SelectAll();
@@ -109,7 +109,7 @@ bool NValKeyEntry::KeyDown(Key key)
 
 void NValKeyEntry::ClearEntry(bool keepSign)
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     f.Value = 0;
     f.DigitCount = 0;
     f.DecimalCount = 0;
@@ -120,7 +120,7 @@ void NValKeyEntry::ClearEntry(bool keepSign)
 
 void NValKeyEntry::MinusKey()
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (!f.PrmtNegative) {
         host.Beep();
         return;
@@ -134,7 +134,7 @@ void NValKeyEntry::MinusKey()
 
 void NValKeyEntry::PointKey()
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (f.FixDecimal == 0) {
         f.PointEntered = false;
         f.DecimalCount = 0;
@@ -157,7 +157,7 @@ void NValKeyEntry::PointKey()
 
 void NValKeyEntry::DigitKey(int digit)
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (host.SelLength() > 0) {
         ClearEntry(false);
         core.StoreValue(0);
@@ -214,7 +214,7 @@ void NValKeyEntry::DigitKey(int digit)
 
 void NValKeyEntry::Backspace()
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (host.ReadOnly())
         return;
     if (host.SelLength() > 0) {

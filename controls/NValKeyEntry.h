@@ -46,7 +46,8 @@ public:
 
     // The key-down table: acts on the key and returns true when the control keeps it;
     // returns false, having done nothing, for a key to be passed on. Modifiers make no
-    // difference, so the caller passes the key alone.
+    // difference, so the caller passes the key alone. Never throws: Escape at design time
+    // shows a conflict of the saved value with the settings.
     bool KeyDown(Key key);
 
     // Whether KeyDown keeps the key under the current settings, without acting on it.

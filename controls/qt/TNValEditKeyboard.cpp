@@ -128,7 +128,7 @@ void TNValEdit::keyPressEvent(QKeyEvent* event)
     }
 
     // The key-down first, then the characters the key types.
-    if (KeyDown(key))
+    if (keyEntry.KeyDown(key))
         event->accept();
     else if (RunEditCommand(*event))
         event->accept();
@@ -142,18 +142,6 @@ void TNValEdit::keyPressEvent(QKeyEvent* event)
         TypeCharacter(key);
     if (key == Key::None && !typed.empty())
         event->accept();
-}
-
-bool TNValEdit::KeyDown(Key key)
-{
-    // Escape sets the saved value again, which may conflict with settings changed since;
-    // at design time that throws, and Qt's event dispatch must not be unwound by it.
-    try {
-        return keyEntry.KeyDown(key);
-    } catch (const ENValEditError& error) {
-        voxtane::ShowMessage(QString::fromUtf8(error.what()));
-        return true;
-    }
 }
 
 // Edit commands on keys that type no character: Ctrl+Insert copies, Shift+Insert pastes,

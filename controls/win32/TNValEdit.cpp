@@ -3,7 +3,6 @@
 #include "TNValEdit.h"
 
 #include "DialogNavigation.h"
-#include "NValKeyEntry.h"
 #include "PlatformServices.h"
 #include "WideText.h"
 #include "Win32Color.h"
@@ -29,7 +28,6 @@ constexpr DWORD EditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | 
 } // namespace
 
 TNValEdit::TNValEdit(HWND parent, int controlId, const RECT& bounds)
-    : keyEntry_(std::make_unique<NValKeyEntry>(core, static_cast<NValEditHost&>(*this)))
 {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", EditStyle, bounds.left, bounds.top,
@@ -162,7 +160,7 @@ LRESULT TNValEdit::OnCtlColor(HDC dc, int backgroundIndex)
 
 void TNValEdit::Change()
 {
-    if (reading_)
+    if (IsReading())
         return;
     // A text write has just cleared the modified flag, so it is set after the text.
     SetModified(true);
@@ -229,6 +227,11 @@ void TNValEdit::SetEditText(const std::string& cp932)
     SetWindowTextW(hwnd_, text.c_str());
 }
 
+int TNValEdit::TextLength() const
+{
+    return GetWindowTextLengthW(hwnd_);
+}
+
 int TNValEdit::SelStart() const
 {
     DWORD start = 0;
@@ -256,14 +259,8 @@ void TNValEdit::SelectAll()
     SendMessageW(hwnd_, EM_SETSEL, 0, -1);
 }
 
-void TNValEdit::ValueStored()
+void TNValEdit::StoredValueChanged()
 {
-    const long double value = Value();
-    const long double shown = ShownValue();
-    if (value == reportedValue_ && shown == reportedShownValue_)
-        return;
-    reportedValue_ = value;
-    reportedShownValue_ = shown;
     if (onValueChanged_)
         onValueChanged_(*this);
 }

@@ -43,7 +43,7 @@ bool TNValEdit::OfferedToWindow(UINT virtualKey) const
 
 bool TNValEdit::KeepsKey(UINT virtualKey) const
 {
-    return !OfferedToWindow(virtualKey) && keyEntry_->KeepsKey(keyOf(virtualKey));
+    return !OfferedToWindow(virtualKey) && keyEntry.KeepsKey(keyOf(virtualKey));
 }
 
 LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
@@ -68,15 +68,8 @@ LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
 LRESULT TNValEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)
 {
     // Shift, Ctrl and the key data make no difference: Shift+Delete is Delete, not cut.
-    try {
-        if (keyEntry_->KeyDown(keyOf(wParam)))
-            return 0;
-    } catch (const ENValEditError& error) {
-        // Escape sets the saved value again, which may conflict with settings changed
-        // since; at design time that is reported, not thrown through the window procedure.
-        ShowMessage(error.what());
+    if (keyEntry.KeyDown(keyOf(wParam)))
         return 0;
-    }
     // Shift+Insert would have the edit insert the clipboard text at the caret; it is the
     // paste command instead, as Ctrl+V is.
     if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
@@ -117,7 +110,7 @@ void TNValEdit::TypeCharacter(char key, LPARAM lParam)
 {
     if (onKeyPress_)
         onKeyPress_(*this, key);
-    keyEntry_->KeyPress(key);
+    keyEntry.KeyPress(key);
     // What the filter leaves is a clipboard command, which the edit turns into WM_COPY,
     // WM_PASTE, WM_CUT or WM_UNDO.
     if (key != 0) {

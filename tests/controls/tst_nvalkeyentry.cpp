@@ -16,17 +16,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using namespace voxtane;
 
 namespace {
 
-struct Settings {
-    int maxDigits = 9;
-    int fixDecimal = -1;
-    bool prmtNegative = true;
-    bool zeroDisplay = false;
-    bool delAllClear = false;
+struct Settings : StoredSettings {
     bool readOnly = false;
 };
 
@@ -59,21 +55,24 @@ struct Entry {
 
     explicit Entry(const Settings& s = {})
     {
-        auto& f = host.f();
-        f.MaxDigits = s.maxDigits;
-        f.FixDecimal = s.fixDecimal;
-        f.PrmtNegative = s.prmtNegative;
-        f.ZeroDisplay = s.zeroDisplay;
-        f.DelAllClear = s.delAllClear;
+        host.Read(s);
         host.core.Loaded();
         host.readOnly = s.readOnly;
     }
 
-    // The value the control had when it gained the focus, which Escape brings back.
+    // The value the control had when a click gave it the focus, which Escape brings back;
+    // the caret at the end, nothing selected.
     void start(long double value)
     {
         host.core.SetValue(value);
-        host.f().SavedValue = host.f().Value;
+        focusByClick();
+    }
+
+    void focusByClick()
+    {
+        host.core.MouseActivate();
+        host.core.FocusIn();
+        host.core.MouseButtonUp();
     }
 
     // Typed characters, and key-down keys in braces: {BS} {DEL} {ESC} {HOME} {LEFT}.
@@ -359,9 +358,9 @@ TEST_CASE("keyDownTable")
         INFO(row.name);
         Settings s;
         s.readOnly = row.readOnly;
+        s.enterNext = row.enterNext;
+        s.arrowNext = row.arrowNext;
         Entry e(s);
-        e.host.f().EnterNext = row.enterNext;
-        e.host.f().ArrowNext = row.arrowNext;
         e.start(12);
         const int writesBefore = e.host.textWrites;
 
@@ -434,8 +433,8 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
         s.prmtNegative = pick(0, 3) != 0;
         s.delAllClear = pick(0, 1);
         s.zeroDisplay = pick(0, 1);
+        s.putAComma = pick(0, 1);
         Entry e(s);
-        e.host.f().PutAComma = pick(0, 1);
         std::string history;
 
         // Half the sequences start from a value that keeps digits its text does not show;
@@ -461,8 +460,8 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
             history += key;
             if (key == "~") {
                 // The focus leaves and comes back: the value is applied afresh and saved.
-                e.host.core.SetValue(e.f().Value);
-                e.host.f().SavedValue = e.f().Value;
+                e.host.core.FocusOut();
+                e.focusByClick();
             } else {
                 e.type(key);
             }
@@ -493,13 +492,19 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
             // A minus shows exactly while one is in effect.
             REQUIRE((e.host.text.find('-') != std::string::npos) == f.Negative);
 
-            // The text is what the control renders for this state; a value too small to
-            // count any digit may also have been rendered as zero (SetValue does so).
+            // The text is what the control renders for this state: rendering it once more
+            // shows the same; a value too small to count any digit may also have been
+            // rendered as zero (SetValue does so). Rendering changes no state here (the
+            // counters of a zero are already zero), and the text and caret are put back.
             auto rendered = [&](long double v) {
-                FakeEditHost fresh;
-                fresh.f() = f;
-                fresh.core.ShowValue(v);
-                return fresh.text;
+                const std::string shown = e.host.text;
+                const int selStart = e.host.selStart;
+                const int selLength = e.host.selLength;
+                e.host.core.ShowValue(v);
+                const std::string text = std::exchange(e.host.text, shown);
+                e.host.selStart = selStart;
+                e.host.selLength = selLength;
+                return text;
             };
             REQUIRE((rendered(f.Value) == e.host.text
                      || (f.DigitCount == 0 && !f.PointEntered && rendered(0) == e.host.text)));
