@@ -1,6 +1,3 @@
-// Ahead of every Windows header, which defines the VK_ key codes as macros.
-#include "NValKeyEntry.h"
-
 #include "TForm1.h"
 
 #include "ControlIds.h"

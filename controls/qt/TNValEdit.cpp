@@ -61,17 +61,6 @@ int TNValEdit::SelLength() const
     return static_cast<int>(selectedText().size());
 }
 
-void TNValEdit::ValueStored()
-{
-    const long double value = Value();
-    const long double shown = ShownValue();
-    if (value == reportedValue_ && shown == reportedShownValue_)
-        return;
-    reportedValue_ = value;
-    reportedShownValue_ = shown;
-    emit ValueChanged();
-}
-
 QColor TNValEdit::ColorValue(TColor color, QPalette::ColorGroup group) const
 {
     return IsSystemColor(color) ? QApplication::palette(this).color(group, QPalette::Text)

@@ -33,7 +33,7 @@ void TNValEdit::ConnectTextSignals()
 void TNValEdit::TextChanged()
 {
     const bool edited = std::exchange(userEdited_, false);
-    if (!reading_) {
+    if (!IsReading()) {
         // setText has just cleared Modified, so it is set after the text is stored.
         setModified(true);
         emit Change();
@@ -44,18 +44,16 @@ void TNValEdit::TextChanged()
     if (writingOwnText_ || runningCommand_)
         return;
     if (edited)
-        ApplyValue(core.TextToValue(EditText()));
+        core.ReadEditText();
     else
         ReadOutsideText();
 }
 
 void TNValEdit::ReadOutsideText()
 {
-    // Only once the control has shown a value.
-    if (!HasParent() || !core.Fields().ReparseOnSetText)
-        return;
     const QString outside = text();
-    ApplyValue(core.TextToValue(EditText()));
+    if (!core.ReadOutsideText())
+        return;
     setCursorPosition(static_cast<int>(text().size()));
     // Qt tells assistive technology of the outside text only after the value is shown
     // here, so a screen reader would read out the outside text last; it hears the text
@@ -83,29 +81,14 @@ void TNValEdit::clear()
         QLineEdit::clear();
 }
 
-void TNValEdit::ApplyValue(long double v)
-{
-    // SetValue throws only at design time. These calls come from Qt's event dispatch,
-    // which must not be unwound by an exception, so the message is shown instead.
-    try {
-        core.SetValue(v);
-    } catch (const ENValEditError& error) {
-        voxtane::ShowMessage(QString::fromUtf8(error.what()));
-    }
-}
-
 void TNValEdit::WMPaste()
 {
     // The edit's own paste never runs: the whole value comes from the clipboard text.
-    long double v = 0;
+    std::optional<std::string> cp932;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText()) {
-        // A character that code page 932 cannot hold makes the text unreadable.
-        const std::optional<std::string> cp932 = Utf8ToCp932(data->text().toStdString());
-        if (cp932)
-            v = core.TextToValue(*cp932);
-    }
-    ApplyValue(v);
+    if (data && data->hasText())
+        cp932 = Utf8ToCp932(data->text().toStdString());
+    core.Paste(cp932);
 }
 
 void TNValEdit::WMCut()
@@ -113,7 +96,7 @@ void TNValEdit::WMCut()
     runningCommand_ = true;
     cut();
     runningCommand_ = false;
-    ApplyValue(0);
+    core.TextRemoved();
 }
 
 void TNValEdit::WMClear()
@@ -123,7 +106,7 @@ void TNValEdit::WMClear()
     if (hasSelectedText())
         del();
     runningCommand_ = false;
-    ApplyValue(0);
+    core.TextRemoved();
 }
 
 void TNValEdit::WMUndo()
@@ -132,7 +115,7 @@ void TNValEdit::WMUndo()
     undo();
     runningCommand_ = false;
     // With nothing to undo this re-reads the text, dropping digits it does not show.
-    ApplyValue(core.TextToValue(EditText()));
+    core.ReadEditText();
 }
 
 QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -151,22 +134,17 @@ void TNValEdit::focusInEvent(QFocusEvent* event)
         QLineEdit::focusInEvent(event);
         return;
     }
-    NValEditFields& f = core.Fields();
     // Qt delivers the focus before the mouse press, so the reason stands in for the
     // activation by mouse that comes ahead of the focus.
     if (event->reason() == Qt::MouseFocusReason)
-        f.MouseActivated = true;
+        core.MouseActivate();
     const bool hadSelection = hasSelectedText();
     const int caret = cursorPosition();
     QLineEdit::focusInEvent(event);
 
-    f.SavedValue = f.Value;
     // The input method needs no closing here: inputMethodQuery keeps it closed throughout.
-    if (autoSelect_ && !f.MouseActivated)
-        selectAll();
-    else if (!hadSelection && hasSelectedText())
+    if (!core.FocusIn() && !hadSelection && hasSelectedText())
         setCursorPosition(caret); // QLineEdit selects all on Tab by itself
-    f.MouseActivated = false;
 }
 
 void TNValEdit::focusOutEvent(QFocusEvent* event)
@@ -174,24 +152,20 @@ void TNValEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    NValEditFields& f = core.Fields();
-    f.SavedValue = f.Value;
-    f.MouseActivated = false;
-    // Leaves editing in the normal rendering: a pending point goes.
-    ApplyValue(f.Value);
+    core.FocusOut();
 }
 
 void TNValEdit::mousePressEvent(QMouseEvent* event)
 {
     // A press on a control that already has the focus: no focus event follows.
-    core.Fields().MouseActivated = true;
+    core.MouseActivate();
     QLineEdit::mousePressEvent(event);
 }
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
-    core.Fields().DoubleClicked = true;
+    core.DoubleClick();
 }
 
 void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
@@ -199,16 +173,7 @@ void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
     // A middle release would insert the X11 selection as free text; it is dropped.
     if (event->button() != Qt::MiddleButton)
         QLineEdit::mouseReleaseEvent(event);
-
-    NValEditFields& f = core.Fields();
-    if (!f.DoubleClicked) {
-        const int length = static_cast<int>(text().size());
-        const bool allSelected = SelStart() == 0 && SelLength() == length;
-        setCursorPosition(length);
-        if (allSelected)
-            selectAll();
-    }
-    f.DoubleClicked = false;
+    core.MouseButtonUp();
 }
 
 QMenu* TNValEdit::createContextMenu()
