@@ -9,8 +9,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # dpkg-dev and file work out the package's library dependencies; lintian checks the package
 # and devscripts brings hardening-check.
 "$root/scripts/deps.sh" dpkg-dev file lintian devscripts
+# In a tarball made by git archive, dist/archive-commit holds the commit and its time.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || cut -d' ' -f2 "$root/dist/archive-commit")
+    if [ -e "$root/.git" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+    else
+        SOURCE_DATE_EPOCH=$(cut -d' ' -f2 "$root/dist/archive-commit")
+    fi
     export SOURCE_DATE_EPOCH
 fi
 
