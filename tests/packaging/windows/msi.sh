@@ -4,8 +4,10 @@
 # in a new terminal, the READMEs beside them, the Start menu entry, Add/Remove Programs, and
 # nothing left behind.
 #   msi.sh <work folder> <msi> <make-msi.sh> <stage folder> <version> <window: yes|no>
+#          <epoch> <next version> <its product code> <its package code>
 set -u
-work=$1 msi=$2 make_msi=$3 stage=$4 version=$5 window=$6
+work=$1 msi=$2 make_msi=$3 stage=$4 version=$5 window=$6 epoch=$7 next=$8 next_product=$9
+next_package=${10}
 . "$(dirname "$0")/session.sh"
 
 folder='C:\Program Files\Voxtane'
@@ -116,12 +118,11 @@ else
 fi
 
 # Upgrade in place, to a package one version newer built from the same files.
-next=${version%.*}.$((${version##*.} + 1))
 upgrade_dir=$work/upgrade
 rm -rf "$upgrade_dir"
 mkdir -p "$upgrade_dir"
 newer=$upgrade_dir/voxtane-$next-x64.msi
-if ! sh "$make_msi" "$newer" "$next" "$stage" "$window" >"$upgrade_dir/build.log" 2>&1; then
+if ! sh "$make_msi" "$newer" "$next" "$stage" "$window" "$epoch" "$next_product" "$next_package" >"$upgrade_dir/build.log" 2>&1; then
     cat "$upgrade_dir/build.log"
     fail "could not build the $next package"
 fi
