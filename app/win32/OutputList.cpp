@@ -1,6 +1,7 @@
 #include "OutputList.h"
 
 #include "Cp932.h"
+#include "CreationError.h"
 #include "NamedAccessible.h"
 #include "OutputListBuffer.h"
 #include "SensitiveClipboard.h"
@@ -54,13 +55,14 @@ bool IsCopyKey(WPARAM key)
 
 } // namespace
 
-bool OutputList::LoadRichEdit()
+void OutputList::LoadRichEdit()
 {
     if (::LoadLibraryW(L"msftedit.dll"))
         richEditClass = MSFTEDIT_CLASS;
     else if (::LoadLibraryW(L"riched20.dll"))
         richEditClass = RICHEDIT_CLASSW;
-    return richEditClass != nullptr;
+    else
+        throw CreationError("RichEdit (msftedit.dll, riched20.dll)", "LoadLibraryW", GetLastError());
 }
 
 void OutputList::Create(HWND parent, int id)
@@ -80,9 +82,10 @@ HWND OutputList::CreateControl(HWND parent, int id, HWND after)
         GetWindowRect(after, &bounds);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
     }
-    const HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, richEditClass, L"", style, bounds.left, bounds.top,
-                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    const HWND list = Created(CreateWindowExW(WS_EX_CLIENTEDGE, richEditClass, L"", style, bounds.left, bounds.top,
+                                              bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+                              "Memo1");
     if (after)
         SetWindowPos(list, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(list, EM_EXLIMITTEXT, 0, TextLimit);
@@ -151,10 +154,25 @@ void OutputList::ScrollUp(int lines)
 LRESULT CALLBACK OutputList::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR refData)
 {
+    try {
+        return HandleMessage(hwnd, message, wParam, lParam, *reinterpret_cast<OutputList*>(refData));
+    } catch (...) {
+        // Nothing may unwind into the system's code. A copy that failed copies nothing, and
+        // says so as a refused key does; any other message gets its standard answer.
+        if (message == WM_COPY || message == WM_KEYDOWN) {
+            MessageBeep(MB_OK);
+            return 0;
+        }
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT OutputList::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, OutputList& list)
+{
     switch (message) {
     case WM_SETFONT:
         // Kept for the control that replaces this one.
-        reinterpret_cast<OutputList*>(refData)->font_ = reinterpret_cast<HFONT>(wParam);
+        list.font_ = reinterpret_cast<HFONT>(wParam);
         break;
     case WM_GETDLGCODE:
         // Tab leaves the list, as in any dialog: the list is read-only and holds no tabs.

@@ -12,8 +12,8 @@ namespace voxtane {
 // screen readers, having no label panel of its own.
 class OutputList {
 public:
-    // Loads the RichEdit library; false when the system has none.
-    static bool LoadRichEdit();
+    // Loads the RichEdit library; a CreationError when the system has none.
+    static void LoadRichEdit();
 
     void Create(HWND parent, int id);
     HWND Handle() const { return hwnd_; }
@@ -32,6 +32,7 @@ private:
     HWND CreateControl(HWND parent, int id, HWND after);
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR refData);
+    static LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, OutputList& list);
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "ControlIds.h"
+#include "CreationError.h"
 #include "OutputListBuffer.h"
 #include "RunSettings.h"
 #include "ScrollBack.h"
@@ -18,7 +19,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <system_error>
+#include <exception>
 
 namespace voxtane {
 namespace {
@@ -35,6 +36,22 @@ std::string WindowTextUtf8(HWND control)
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
     return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
+}
+
+std::string Narrow(std::wstring_view text)
+{
+    return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
+}
+
+std::string Reason(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown failure";
+    }
 }
 
 bool IsChecked(HWND button)
@@ -70,7 +87,9 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = TForm1::ClassName;
-    RegisterClassExW(&windowClass);
+    // Registered once a program; a later window of the same class finds it there.
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw CreationError(Narrow(TForm1::ClassName), "RegisterClassExW", GetLastError());
 }
 
 } // namespace
@@ -84,10 +103,13 @@ TForm1::TForm1(RandomSource* random)
     // A fixed single border with the system menu, the minimise and the maximise button;
     // the system chooses where the window first stands. The size follows once the window
     // knows its DPI.
-    CreateWindowExW(0, ClassName, L"Voxtane", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, nullptr, nullptr, instance, this);
-    if (!hwnd_)
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW TForm1");
+    const HWND created = CreateWindowExW(0, ClassName, L"Voxtane", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    // A failure inside WM_CREATE is the reason the window was not made; the error
+    // CreateWindowExW leaves says only that WM_CREATE refused it.
+    if (creationFailure_)
+        std::rethrow_exception(creationFailure_);
+    Created(created, "Form1");
 }
 
 TForm1::~TForm1()
@@ -110,7 +132,27 @@ LRESULT CALLBACK TForm1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         form->hwnd_ = nullptr;
     }
-    return form->HandleMessage(message, wParam, lParam);
+    try {
+        return form->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        return form->OnFailure(hwnd, message, wParam, lParam, std::current_exception());
+    }
+}
+
+LRESULT TForm1::OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::exception_ptr failure)
+{
+    // The window cannot be made: WM_CREATE refuses it, and the constructor says why.
+    if (message == WM_CREATE) {
+        creationFailure_ = failure;
+        return -1;
+    }
+    // Anything else is shown once, not again for each message the box lets through.
+    if (!reportingFailure_) {
+        reportingFailure_ = true;
+        ShowWarning(Reason(failure));
+        reportingFailure_ = false;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -230,6 +272,15 @@ void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested)
 }
 
 void TForm1::PreviewKeyDown(const MSG& message)
+{
+    try {
+        PreviewKey(message);
+    } catch (...) {
+        OnFailure(hwnd_, WM_NULL, 0, 0, std::current_exception());
+    }
+}
+
+void TForm1::PreviewKey(const MSG& message)
 {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
         return;

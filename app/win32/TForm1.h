@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,10 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // What a handler threw, at the edge of the window procedure: kept to end the window's
+    // creation, or shown.
+    LRESULT OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::exception_ptr failure);
+    void PreviewKey(const MSG& message);
 
     void OnCreate();
     void OnCommand(int id, HWND control, UINT code);
@@ -95,6 +100,8 @@ private:
     RandomSource& random_;
     bool activatedOnce_ = false;
     HWND lastFocus_ = nullptr;
+    std::exception_ptr creationFailure_;
+    bool reportingFailure_ = false;
 };
 
 } // namespace voxtane

@@ -13,6 +13,7 @@
 #include "TForm1.h"
 
 #include "ControlIds.h"
+#include "CreationError.h"
 #include "WindowTexts.h"
 #include "Utf16Text.h"
 
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <system_error>
 
 namespace voxtane {
 namespace {
@@ -107,12 +110,33 @@ std::wstring Wide(std::string_view utf8)
     return std::wstring(text.begin(), text.end());
 }
 
+constexpr const char* ControlNames[] = {
+    "RadioButton1", "RadioButton2", "Panel1", "NValEdit1", "CheckBox1", "CheckBox6", "CheckBox4",
+    "CheckBox2", "CheckBox3", "GroupBox1", "Panel4", "Edit1", "Panel2", "Edit2", "Panel3", "NValEdit2",
+    "CheckBox7", "Button1", "Memo1",
+};
+
+const char* NameOf(int id)
+{
+    return ControlNames[id - IdRadioButton1];
+}
+
 HWND CreateControl(HWND parent, const wchar_t* windowClass, const wchar_t* caption, DWORD style, int id,
                    DWORD exStyle = 0)
 {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    return CreateWindowExW(exStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    return Created(CreateWindowExW(exStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+                   NameOf(id));
+}
+
+std::unique_ptr<TNValEdit> CreateNumericField(HWND parent, int id, const RECT& bounds)
+{
+    try {
+        return std::make_unique<TNValEdit>(parent, id, bounds);
+    } catch (const std::system_error& error) {
+        throw CreationError(NameOf(id), "CreateWindowExW", static_cast<DWORD>(error.code().value()));
+    }
 }
 
 // Every control but the second radio button starts a group of its own, so the arrow keys
@@ -142,7 +166,8 @@ void TForm1::ReadLayout()
     RadioButton2 = CreateControl(hwnd_, L"BUTTON", L"パターン方式", BS_AUTORADIOBUTTON, IdRadioButton2);
 
     Panel1.Create(hwnd_, IdPanel1, L"桁数指定");
-    NValEdit1 = std::make_unique<TNValEdit>(hwnd_, IdNValEdit1, Scale(DesignBounds(IdNValEdit1), dpi_));
+    Created(Panel1.Handle(), NameOf(IdPanel1));
+    NValEdit1 = CreateNumericField(hwnd_, IdNValEdit1, Scale(DesignBounds(IdNValEdit1), dpi_));
     NValEdit1->SetReading(true);
     NValEdit1->SetMaxDigits(2);
     NValEdit1->SetFixDecimal(0);
@@ -157,15 +182,18 @@ void TForm1::ReadLayout()
     GroupBox1 = CreateControl(hwnd_, L"BUTTON", L"オプション指定", BS_GROUPBOX | WS_GROUP, IdGroupBox1);
 
     Panel4.Create(hwnd_, IdPanel4, L"パターン指定");
+    Created(Panel4.Handle(), NameOf(IdPanel4));
     Panel4.SetEnabled(false);
     Edit1 = CreateTextField(hwnd_, IdEdit1, DefaultPattern);
     EnableWindow(Edit1, FALSE);
 
     Panel2.Create(hwnd_, IdPanel2, L"除外文字");
+    Created(Panel2.Handle(), NameOf(IdPanel2));
     Edit2 = CreateTextField(hwnd_, IdEdit2, DefaultExcludedChars);
 
     Panel3.Create(hwnd_, IdPanel3, L"回数指定");
-    NValEdit2 = std::make_unique<TNValEdit>(hwnd_, IdNValEdit2, Scale(DesignBounds(IdNValEdit2), dpi_));
+    Created(Panel3.Handle(), NameOf(IdPanel3));
+    NValEdit2 = CreateNumericField(hwnd_, IdNValEdit2, Scale(DesignBounds(IdNValEdit2), dpi_));
     NValEdit2->SetReading(true);
     NValEdit2->SetMaxDigits(4);
     NValEdit2->SetFixDecimal(0);
@@ -178,8 +206,9 @@ void TForm1::ReadLayout()
     Memo1.Create(hwnd_, IdMemo1);
 
     // The run button's tooltip, several lines long.
-    toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
-                               hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    toolTip_ = Created(CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
+                                       0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr),
+                       "Button1's tooltip");
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

@@ -180,7 +180,8 @@ struct Libraries {
         static const bool loaded = [] {
             INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
             InitCommonControlsEx(&controls);
-            return OutputList::LoadRichEdit();
+            OutputList::LoadRichEdit();
+            return true;
         }();
         REQUIRE(loaded);
     }
