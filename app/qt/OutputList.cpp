@@ -1,5 +1,6 @@
 #include "OutputList.h"
 
+#include "EventEdge.h"
 #include "OutputListBuffer.h"
 #include "SensitiveClipboard.h"
 
@@ -10,8 +11,13 @@ namespace voxtane {
 
 QMimeData* OutputList::createMimeDataFromSelection() const
 {
-    const QString selected = textCursor().selection().toPlainText();
-    return SensitiveMimeData(QString::fromStdU16String(ClipboardText(selected.toStdU16String())));
+    // Nothing rather than the strings unmarked, should the marked copy fail.
+    QMimeData* data = nullptr;
+    AtEventEdge("the output list", [&] {
+        const QString selected = textCursor().selection().toPlainText();
+        data = SensitiveMimeData(QString::fromStdU16String(ClipboardText(selected.toStdU16String())));
+    });
+    return data;
 }
 
 } // namespace voxtane

@@ -2,25 +2,16 @@
 
 #include "ActivationTracker.h"
 #include "DisplayLineScroll.h"
+#include "EventEdge.h"
 #include "KeyPreview.h"
-#include "LabelPanel.h"
-#include "OutputList.h"
-#include "OutputListBuffer.h"
-#include "RunSettings.h"
 #include "SensitiveClipboard.h"
 #include "SystemRandomSource.h"
-#include "StrengthHint.h"
-#include "StringGenerator.h"
-#include "StringStrength.h"
 #include "TNValEdit.h"
-#include "WindowTexts.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -35,9 +26,11 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool IsEnter(const QKeyEvent& key)
+// The key's virtual key code, for the keys the window's decisions know: Enter, from the
+// main keyboard or the keypad.
+std::uint16_t VirtualKeyCode(const QKeyEvent& key)
 {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ? EnterKeyCode : 0;
 }
 
 // A key the focused numeric field keeps for itself (Enter with EnterNext, which moves the
@@ -59,137 +52,113 @@ void FollowCheckedWithTabStop(QRadioButton& button)
 TForm1::TForm1(RandomSource* random, QWidget* parent)
     : QWidget(parent),
       ownRandom_(random ? nullptr : std::make_unique<SystemRandomSource>()),
-      random_(random ? *random : *ownRandom_)
+      core_(*this, random ? *random : *ownRandom_)
 {
     ReadLayout();
     ConnectEvents();
-    ShowStrengthHint();
+    core_.ShowStrengthHint();
 }
 
 TForm1::~TForm1() = default;
 
+template <typename Step>
+void TForm1::FromEvent(Step step)
+{
+    AtEventEdge("the main window", step);
+}
+
 void TForm1::ConnectEvents()
 {
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button1, &QPushButton::clicked, this, [this] { FromEvent([this] { core_.Button1Click(); }); });
     for (QRadioButton* button : {RadioButton1, RadioButton2}) {
         FollowCheckedWithTabStop(*button);
         // The click that selects a button; the one that loses its tick says nothing.
         connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
             FollowCheckedWithTabStop(*button);
             if (checked)
-                RadioButtonClick(button);
+                FromEvent([this] { core_.RadioButtonClick(); });
         });
     }
     new KeyPreview(*this, [this](QWidget* focused, QKeyEvent& key) {
         if (!FocusedControlKeepsKey(focused, key))
-            FormKeyDown(this, key);
+            FromEvent([this, code = VirtualKeyCode(key)] { core_.FormKeyDown(code); });
     });
-    new ActivationTracker(*this, [this] { FormActivate(this); });
+    new ActivationTracker(*this, [this](bool fromOwnWindow) {
+        FromEvent([this, fromOwnWindow] { core_.FormActivate(fromOwnWindow); });
+    });
 
     // Every control a run reads, but the count, which plays no part in one string.
+    const auto showHint = [this] { FromEvent([this] { core_.ShowStrengthHint(); }); };
     for (QCheckBox* option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
-        connect(option, &QCheckBox::toggled, this, &TForm1::ShowStrengthHint);
-    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::ShowStrengthHint);
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::ShowStrengthHint);
-    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::ShowStrengthHint);
-    connect(NValEdit1, &TNValEdit::ValueChanged, this, &TForm1::ShowStrengthHint);
+        connect(option, &QCheckBox::toggled, this, showHint);
+    connect(RadioButton1, &QRadioButton::toggled, this, showHint);
+    connect(Edit1, &QLineEdit::textChanged, this, showHint);
+    connect(Edit2, &QLineEdit::textChanged, this, showHint);
+    connect(NValEdit1, &TNValEdit::ValueChanged, this, showHint);
 }
 
-void TForm1::ShowStrengthHint()
+bool TForm1::IsChecked(ControlId id) const
 {
-    const GenerationSettings settings = SettingsFromControls(ReadRunControls());
-    Button1->setToolTip(QString::fromStdString(StrengthHintText(MeasureStrength(settings), settings.Mode)));
+    return Find<QAbstractButton>(id)->isChecked();
 }
 
-void TForm1::RadioButtonClick(QObject*)
+std::string TForm1::Text(ControlId id) const
 {
-    const bool lengthMode = RadioButton1->isChecked();
-    Panel4->SetFontColor(lengthMode ? SystemColor::clBtnShadow : SystemColor::clWindowText);
-    Panel4->setEnabled(!lengthMode);
-    Edit1->setEnabled(!lengthMode);
-    Panel1->SetFontColor(lengthMode ? SystemColor::clWindowText : SystemColor::clBtnShadow);
-    Panel1->setEnabled(lengthMode);
-    NValEdit1->setEnabled(lengthMode);
-    GroupBox1->setEnabled(lengthMode);
-    for (QCheckBox* option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
-        option->setEnabled(lengthMode);
+    return Find<QLineEdit>(id)->text().toStdString();
 }
 
-void TForm1::FormActivate(QObject* sender)
+long double TForm1::ShownValue(ControlId id) const
 {
-    random_.Randomize();
-    RadioButtonClick(sender);
+    return Find<TNValEdit>(id)->ShownValue();
 }
 
-void TForm1::FormKeyDown(QObject* sender, QKeyEvent& key)
+void TForm1::SetListText(std::u16string_view text)
 {
-    // Shift, Ctrl and Alt play no part. The key is left as it is for the focused control.
-    if (IsEnter(key))
-        Button1Click(sender);
-}
-
-RunControls TForm1::ReadRunControls() const
-{
-    RunControls controls;
-    controls.lengthMode = RadioButton1->isChecked();
-    controls.digits = CheckBox1->isChecked();
-    controls.upperCase = CheckBox2->isChecked();
-    controls.lowerCase = CheckBox3->isChecked();
-    controls.symbols = CheckBox4->isChecked();
-    controls.moreDigits = CheckBox6->isChecked();
-    controls.excludedChars = Edit2->text().toStdString();
-    // The numbers as the fields show them (8.7 shows as 9, and a run makes 9 characters).
-    controls.length = NValEdit1->ShownValue();
-    controls.count = NValEdit2->ShownValue();
-    controls.pattern = Edit1->text().toStdString();
-    return controls;
-}
-
-void TForm1::Button1Click(QObject*)
-{
-    const GenerationSettings settings = SettingsFromControls(ReadRunControls());
-    if (!settings.IsRunnable())
-        return;
-
-    OutputListBuffer lines;
-    const BatchOutcome outcome = GenerateBatch(settings, lines, random_);
-    // Replacing the whole text clears the list and fills it in one pass; the view then
-    // stands where appending line by line would have left it.
-    const std::u16string listText = lines.ListText();
-    Memo1->setPlainText(QString::fromStdU16String(listText));
+    Memo1->setPlainText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
     ScrollToEnd(*Memo1);
-
-    if (outcome == BatchOutcome::boGaveUp) {
-        ShowGiveUpWarning();
-        return;
-    }
-    bool copied = true;
-    if (CheckBox7->isChecked()) {
-        // Selected as the copy was made, so Ctrl+C in the list copies the same again.
-        // Selecting from the program does not publish the strings as the X11 primary
-        // selection (only the user's own selecting does).
-        Memo1->selectAll();
-        copied = CopySensitiveText(QString::fromStdU16String(ClipboardText(listText)));
-    }
-    ScrollUpDisplayLines(*Memo1, RunScrollBackLines);
-    if (!copied)
-        ShowWarning(FromUtf8(CopyFailedWarning));
 }
 
-void TForm1::ShowGiveUpWarning()
+void TForm1::SelectAllOfList()
 {
-    ShowWarning(FromUtf8(GiveUpWarning));
+    // Selecting from the program does not publish the strings as the X11 primary
+    // selection (only the user's own selecting does).
+    Memo1->selectAll();
 }
 
-void TForm1::ShowWarning(const QString& text)
+bool TForm1::CopySensitiveText(std::u16string_view text, std::string_view)
 {
-    QMessageBox box(QMessageBox::Warning, FromUtf8(WarningCaption), text, QMessageBox::NoButton, this);
+    return voxtane::CopySensitiveText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::ScrollListUp(int displayLines)
+{
+    ScrollUpDisplayLines(*Memo1, displayLines);
+}
+
+void TForm1::ShowWarning(std::string_view title, std::string_view text)
+{
+    QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::NoButton, this);
     // A button of its own, so its caption is "OK" whatever translation is loaded.
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
     // The window that owns a closed modal box is active again. A window manager sees to
     // that; without one (offscreen, a bare X server) nothing would.
     activateWindow();
+}
+
+void TForm1::SetEnabled(ControlId id, bool enabled)
+{
+    controls_.at(id)->setEnabled(enabled);
+}
+
+void TForm1::SetFontColor(ControlId id, SystemColor color)
+{
+    Find<LabelPanel>(id)->SetFontColor(color);
+}
+
+void TForm1::SetStrengthHint(std::string_view text)
+{
+    Button1->setToolTip(FromUtf8(text));
 }
 
 } // namespace voxtane
