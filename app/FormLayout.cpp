@@ -90,6 +90,17 @@ DesignRect ClientBounds(ControlId id)
     return bounds;
 }
 
+std::vector<ControlId> BottomToTop()
+{
+    std::array<ControlLayout, Controls.size()> sorted = Controls;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ControlLayout& a, const ControlLayout& b) { return a.zOrder < b.zOrder; });
+    std::vector<ControlId> ids;
+    for (const ControlLayout& control : sorted)
+        ids.push_back(control.id);
+    return ids;
+}
+
 ControlId FieldNamedBy(ControlId label)
 {
     const auto found = std::find_if(Controls.begin(), Controls.end(),
@@ -117,6 +128,13 @@ bool IsTabStop(ControlKind kind)
 std::span<const NumericFieldLayout> NumericFieldLayouts()
 {
     return NumericFields;
+}
+
+const NumericFieldLayout* StoredProperties(ControlId id)
+{
+    const auto found = std::find_if(NumericFields.begin(), NumericFields.end(),
+                                    [id](const NumericFieldLayout& field) { return field.id == id; });
+    return found == NumericFields.end() ? nullptr : &*found;
 }
 
 } // namespace voxtane

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // The main window as data: its own properties and one table of its controls. Both front
 // ends create their widgets from it and hold no caption or design coordinate of their own.
@@ -121,6 +122,9 @@ const ControlLayout& Layout(ControlId id);
 // The control's rectangle in the window's client area, through its containers.
 DesignRect ClientBounds(ControlId id);
 
+// The controls from the lowest to the highest in their containers, as designed.
+std::vector<ControlId> BottomToTop();
+
 // The field a label panel names: the control right after it.
 ControlId FieldNamedBy(ControlId label);
 
@@ -129,6 +133,9 @@ ControlId FieldNamedBy(ControlId label);
 bool IsTabStop(ControlKind kind);
 
 std::span<const NumericFieldLayout> NumericFieldLayouts();
+
+// A numeric field's stored properties; null for any other control.
+const NumericFieldLayout* StoredProperties(ControlId id);
 
 // Applies a numeric field's stored properties as the form loader does: the field marked
 // as reading, the properties in their order. After every control is read the caller

@@ -1,23 +1,21 @@
 #pragma once
 
+#include <cstdio>
 #include <exception>
 
 namespace voxtane {
 
-// Says on standard error that a step of an event handler failed, and why.
-void ReportEventFailure(const char* where, const char* why) noexcept;
-
-// Runs one step of a Qt slot or event handler. Whatever it throws ends here: an
-// exception must not go on into Qt's event loop, which cannot pass it through.
+// Runs one step of a Qt slot or event handler. Whatever it throws ends here, said on
+// standard error: an exception must not go on into Qt's event loop, which cannot pass it.
 template <typename Step>
 void AtEventEdge(const char* where, Step&& step) noexcept
 {
     try {
         step();
     } catch (const std::exception& failure) {
-        ReportEventFailure(where, failure.what());
+        std::fprintf(stderr, "voxtane: %s: %s\n", where, failure.what());
     } catch (...) {
-        ReportEventFailure(where, "an unknown error");
+        std::fprintf(stderr, "voxtane: %s: an unknown error\n", where);
     }
 }
 

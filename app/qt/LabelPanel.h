@@ -15,13 +15,15 @@ namespace voxtane {
 // window text).
 QColor SystemColorValue(SystemColor color, const QPalette& palette);
 
-// A label panel of the window: draws its caption in its font colour, a system colour,
-// whether it is enabled or not, and takes the colour afresh when the palette changes.
+// A label panel of the window: a caption centred in a one-pixel lowered bevel, never a
+// tab stop. It draws its caption in its font colour, a system colour, whether it is
+// enabled or not (only the mode switch greys it), and takes the colour afresh when the
+// palette changes.
 class LabelPanel : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    LabelPanel(const QString& caption, QWidget* parent);
 
     SystemColor FontColor() const { return fontColor_; }
     void SetFontColor(SystemColor color);

@@ -1,7 +1,6 @@
 #include "TForm1.h"
 
 #include "ActivationTracker.h"
-#include "DisplayLineScroll.h"
 #include "EventEdge.h"
 #include "KeyPreview.h"
 #include "SensitiveClipboard.h"
@@ -47,6 +46,9 @@ void FollowCheckedWithTabStop(QRadioButton& button)
     button.setFocusPolicy(button.isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// Where a failure that ends at a slot's edge happened, for the message on standard error.
+constexpr auto Where = "the main window";
+
 } // namespace
 
 TForm1::TForm1(RandomSource* random, QWidget* parent)
@@ -61,34 +63,28 @@ TForm1::TForm1(RandomSource* random, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-template <typename Step>
-void TForm1::FromEvent(Step step)
-{
-    AtEventEdge("the main window", step);
-}
-
 void TForm1::ConnectEvents()
 {
-    connect(Button1, &QPushButton::clicked, this, [this] { FromEvent([this] { core_.Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { AtEventEdge(Where, [this] { core_.Button1Click(); }); });
     for (QRadioButton* button : {RadioButton1, RadioButton2}) {
         FollowCheckedWithTabStop(*button);
         // The click that selects a button; the one that loses its tick says nothing.
         connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
             FollowCheckedWithTabStop(*button);
             if (checked)
-                FromEvent([this] { core_.RadioButtonClick(); });
+                AtEventEdge(Where, [this] { core_.RadioButtonClick(); });
         });
     }
     new KeyPreview(*this, [this](QWidget* focused, QKeyEvent& key) {
         if (!FocusedControlKeepsKey(focused, key))
-            FromEvent([this, code = VirtualKeyCode(key)] { core_.FormKeyDown(code); });
+            AtEventEdge(Where, [this, code = VirtualKeyCode(key)] { core_.FormKeyDown(code); });
     });
     new ActivationTracker(*this, [this](bool fromOwnWindow) {
-        FromEvent([this, fromOwnWindow] { core_.FormActivate(fromOwnWindow); });
+        AtEventEdge(Where, [this, fromOwnWindow] { core_.FormActivate(fromOwnWindow); });
     });
 
     // Every control a run reads, but the count, which plays no part in one string.
-    const auto showHint = [this] { FromEvent([this] { core_.ShowStrengthHint(); }); };
+    const auto showHint = [this] { AtEventEdge(Where, [this] { core_.ShowStrengthHint(); }); };
     for (QCheckBox* option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
         connect(option, &QCheckBox::toggled, this, showHint);
     connect(RadioButton1, &QRadioButton::toggled, this, showHint);
@@ -115,7 +111,7 @@ long double TForm1::ShownValue(ControlId id) const
 void TForm1::SetListText(std::u16string_view text)
 {
     Memo1->setPlainText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    ScrollToEnd(*Memo1);
+    Memo1->ScrollToEnd();
 }
 
 void TForm1::SelectAllOfList()
@@ -132,7 +128,7 @@ bool TForm1::CopySensitiveText(std::u16string_view text, std::string_view)
 
 void TForm1::ScrollListUp(int displayLines)
 {
-    ScrollUpDisplayLines(*Memo1, displayLines);
+    Memo1->ScrollUpDisplayLines(displayLines);
 }
 
 void TForm1::ShowWarning(std::string_view title, std::string_view text)

@@ -64,11 +64,6 @@ private:
     QWidget* CreateControl(ControlId id);
     void ConnectEvents();
 
-    // Runs one of the core's steps from a slot or event handler: nothing it throws goes
-    // on into Qt's event loop.
-    template <typename Step>
-    void FromEvent(Step step);
-
     bool IsChecked(ControlId id) const override;
     std::string Text(ControlId id) const override;
     long double ShownValue(ControlId id) const override;

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <vector>
 
 namespace voxtane {
@@ -39,28 +38,6 @@ QFont StoredFont(FontFace face)
     QFont font(FromUtf8(Font(face).face));
     font.setPixelSize(Font(face).pixelHeight);
     return font;
-}
-
-// A label panel: a caption centred in a one-pixel lowered bevel, never a tab stop. It draws
-// its caption in its font colour, the window text colour, even while disabled: only the
-// mode switch greys it.
-QWidget* CreateLabelPanel(QWidget* parent, const ControlLayout& layout)
-{
-    auto* panel = new LabelPanel(FromUtf8(layout.caption), parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->SetFontColor(SystemColor::clWindowText);
-    return panel;
-}
-
-// A framing bevel: drawn only, under the controls that share its place.
-QWidget* CreateBevel(QWidget* parent)
-{
-    auto* bevel = new QFrame(parent);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return bevel;
 }
 
 // A text field holds its length in code page 932 bytes.
@@ -100,17 +77,19 @@ QWidget* CreateWidget(QWidget* parent, const ControlLayout& layout)
 {
     const QString caption = FromUtf8(layout.caption);
     switch (layout.kind) {
-    case ControlKind::Panel: {
-        auto* panel = new QFrame(parent);
-        panel->setFrameShape(QFrame::NoFrame);
-        return panel;
+    case ControlKind::Panel:
+        return new QFrame(parent);
+    case ControlKind::Bevel: {
+        // Drawn only, under the controls that share its place.
+        auto* bevel = new QFrame(parent);
+        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return bevel;
     }
-    case ControlKind::Bevel:
-        return CreateBevel(parent);
     case ControlKind::RadioButton:
         return new QRadioButton(caption, parent);
     case ControlKind::LabelPanel:
-        return CreateLabelPanel(parent, layout);
+        return new LabelPanel(caption, parent);
     case ControlKind::NumericField:
         return new TNValEdit(parent);
     case ControlKind::CheckBox:
@@ -169,22 +148,14 @@ void TForm1::ReadLayout()
     std::vector<TNValEdit*> numericFields;
     for (const ControlLayout& layout : FormControls()) {
         QWidget* control = CreateControl(layout.id);
-        if (layout.kind != ControlKind::NumericField)
-            continue;
-        auto* field = qobject_cast<TNValEdit*>(control);
-        for (const NumericFieldLayout& stored : NumericFieldLayouts()) {
-            if (stored.id == layout.id)
-                ApplyStoredProperties(*field, stored);
+        if (const NumericFieldLayout* stored = StoredProperties(layout.id)) {
+            numericFields.push_back(qobject_cast<TNValEdit*>(control));
+            ApplyStoredProperties(*numericFields.back(), *stored);
         }
-        numericFields.push_back(field);
     }
-
     // Stacked as designed, whatever order the containers were made in.
-    std::vector<ControlLayout> byStacking(FormControls().begin(), FormControls().end());
-    std::stable_sort(byStacking.begin(), byStacking.end(),
-                     [](const ControlLayout& a, const ControlLayout& b) { return a.zOrder < b.zOrder; });
-    for (const ControlLayout& layout : byStacking)
-        controls_.at(layout.id)->raise();
+    for (ControlId id : BottomToTop())
+        controls_.at(id)->raise();
 
     // Tab follows the table's order. Each label panel names its field to assistive
     // technology; no caption carries a mnemonic, so the tie adds no shortcut.

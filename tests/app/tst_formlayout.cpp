@@ -95,6 +95,27 @@ TEST_CASE("every control is listed once, and its container stacks its controls o
     CHECK(Layout(Panel5).zOrder == 0);
     CHECK(Layout(Bevel1).zOrder < Layout(RadioButton1).zOrder);
     CHECK(Layout(Bevel2).zOrder < Layout(RadioButton2).zOrder);
+
+    const std::vector<ControlId> stacking = BottomToTop();
+    const auto below = [&](ControlId lower, ControlId upper) {
+        return std::find(stacking.begin(), stacking.end(), lower) < std::find(stacking.begin(), stacking.end(), upper);
+    };
+    CHECK(stacking.size() == FormControls().size());
+    for (ControlId sharer : {Panel1, NValEdit1, GroupBox1, Panel4, Edit1})
+        CHECK(below(Panel5, sharer));
+    CHECK(below(Bevel1, Bevel2));
+    CHECK(below(Bevel2, RadioButton1));
+}
+
+TEST_CASE("only the numeric fields have stored properties of their own")
+{
+    for (const ControlLayout& control : FormControls()) {
+        CAPTURE(control.name);
+        const NumericFieldLayout* stored = StoredProperties(control.id);
+        CHECK((stored != nullptr) == (control.kind == ControlKind::NumericField));
+        if (stored)
+            CHECK(stored->id == control.id);
+    }
 }
 
 TEST_CASE("every control lies inside its container and the window")
