@@ -25,6 +25,11 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString FromUtf16(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The key's virtual key code, for the keys the window's decisions know: Enter, from the
 // main keyboard or the keypad.
 std::uint16_t VirtualKeyCode(const QKeyEvent& key)
@@ -51,10 +56,53 @@ constexpr auto Where = "the main window";
 
 } // namespace
 
+// What FormCore asks of the window, done on its widgets.
+class TForm1::Host final : public FormHost {
+public:
+    explicit Host(TForm1& form) : form_(form) {}
+
+    bool IsChecked(ControlId id) const override { return form_.Find<QAbstractButton>(id)->isChecked(); }
+    std::string Text(ControlId id) const override { return form_.Find<QLineEdit>(id)->text().toStdString(); }
+    long double ShownValue(ControlId id) const override { return form_.Find<TNValEdit>(id)->ShownValue(); }
+
+    void SetListText(std::u16string_view text) override
+    {
+        form_.Memo1->setPlainText(FromUtf16(text));
+        form_.Memo1->ScrollToEnd();
+    }
+    // Selecting from the program does not publish the strings as the X11 primary
+    // selection (only the user's own selecting does).
+    void SelectAllOfList() override { form_.Memo1->selectAll(); }
+    bool CopySensitiveText(std::u16string_view text, std::string_view) override
+    {
+        return voxtane::CopySensitiveText(FromUtf16(text));
+    }
+    void ScrollListUp(int displayLines) override { form_.Memo1->ScrollUpDisplayLines(displayLines); }
+
+    void ShowWarning(std::string_view title, std::string_view text) override
+    {
+        QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::NoButton, &form_);
+        // A button of its own, so its caption is "OK" whatever translation is loaded.
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+        // The window that owns a closed modal box is active again. A window manager sees
+        // to that; without one (offscreen, a bare X server) nothing would.
+        form_.activateWindow();
+    }
+
+    void SetEnabled(ControlId id, bool enabled) override { form_.controls_.at(id)->setEnabled(enabled); }
+    void SetFontColor(ControlId id, SystemColor color) override { form_.Find<LabelPanel>(id)->SetFontColor(color); }
+    void SetStrengthHint(std::string_view text) override { form_.Button1->setToolTip(FromUtf8(text)); }
+
+private:
+    TForm1& form_;
+};
+
 TForm1::TForm1(RandomSource* random, QWidget* parent)
     : QWidget(parent),
+      host_(std::make_unique<Host>(*this)),
       ownRandom_(random ? nullptr : std::make_unique<SystemRandomSource>()),
-      core_(*this, random ? *random : *ownRandom_)
+      core_(*host_, random ? *random : *ownRandom_)
 {
     ReadLayout();
     ConnectEvents();
@@ -91,70 +139,6 @@ void TForm1::ConnectEvents()
     connect(Edit1, &QLineEdit::textChanged, this, showHint);
     connect(Edit2, &QLineEdit::textChanged, this, showHint);
     connect(NValEdit1, &TNValEdit::ValueChanged, this, showHint);
-}
-
-bool TForm1::IsChecked(ControlId id) const
-{
-    return Find<QAbstractButton>(id)->isChecked();
-}
-
-std::string TForm1::Text(ControlId id) const
-{
-    return Find<QLineEdit>(id)->text().toStdString();
-}
-
-long double TForm1::ShownValue(ControlId id) const
-{
-    return Find<TNValEdit>(id)->ShownValue();
-}
-
-void TForm1::SetListText(std::u16string_view text)
-{
-    Memo1->setPlainText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    Memo1->ScrollToEnd();
-}
-
-void TForm1::SelectAllOfList()
-{
-    // Selecting from the program does not publish the strings as the X11 primary
-    // selection (only the user's own selecting does).
-    Memo1->selectAll();
-}
-
-bool TForm1::CopySensitiveText(std::u16string_view text, std::string_view)
-{
-    return voxtane::CopySensitiveText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-void TForm1::ScrollListUp(int displayLines)
-{
-    Memo1->ScrollUpDisplayLines(displayLines);
-}
-
-void TForm1::ShowWarning(std::string_view title, std::string_view text)
-{
-    QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::NoButton, this);
-    // A button of its own, so its caption is "OK" whatever translation is loaded.
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
-    // The window that owns a closed modal box is active again. A window manager sees to
-    // that; without one (offscreen, a bare X server) nothing would.
-    activateWindow();
-}
-
-void TForm1::SetEnabled(ControlId id, bool enabled)
-{
-    controls_.at(id)->setEnabled(enabled);
-}
-
-void TForm1::SetFontColor(ControlId id, SystemColor color)
-{
-    Find<LabelPanel>(id)->SetFontColor(color);
-}
-
-void TForm1::SetStrengthHint(std::string_view text)
-{
-    Button1->setToolTip(FromUtf8(text));
 }
 
 } // namespace voxtane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FormCore.h"
-#include "FormHost.h"
 #include "LabelPanel.h"
 #include "OutputList.h"
 #include "RandomSource.h"
@@ -26,7 +25,7 @@ class TNValEdit;
 // their events to FormCore, and does what FormCore asks. Of its own it keeps only what
 // is Qt's: which activations come back from the program's own windows, and scrolling the
 // list by display lines.
-class TForm1 : public QWidget, private FormHost {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -64,25 +63,16 @@ private:
     QWidget* CreateControl(ControlId id);
     void ConnectEvents();
 
-    bool IsChecked(ControlId id) const override;
-    std::string Text(ControlId id) const override;
-    long double ShownValue(ControlId id) const override;
-    void SetListText(std::u16string_view text) override;
-    void SelectAllOfList() override;
-    bool CopySensitiveText(std::u16string_view text, std::string_view cp932) override;
-    void ScrollListUp(int displayLines) override;
-    void ShowWarning(std::string_view title, std::string_view text) override;
-    void SetEnabled(ControlId id, bool enabled) override;
-    void SetFontColor(ControlId id, SystemColor color) override;
-    void SetStrengthHint(std::string_view text) override;
-
     template <typename Control>
     Control* Find(ControlId id) const
     {
         return qobject_cast<Control*>(controls_.at(id));
     }
 
+    class Host;
+
     std::map<ControlId, QWidget*> controls_;
+    std::unique_ptr<Host> host_;
     std::unique_ptr<RandomSource> ownRandom_;
     FormCore core_;
 };
