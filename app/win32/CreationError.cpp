@@ -1,5 +1,8 @@
 #include "CreationError.h"
 
+#include "FormLayout.h"
+#include "WideText.h"
+
 #include <string>
 
 namespace voxtane {
@@ -26,6 +29,19 @@ HWND Created(HWND window, std::string_view failed, std::string_view call)
     if (!window)
         throw CreationError(failed, call, GetLastError());
     return window;
+}
+
+void ReportStartFailure(std::string_view reason)
+{
+    std::string line = "voxtane: the window could not be created: ";
+    line.append(reason).append("\n");
+    if (const HANDLE error = GetStdHandle(STD_ERROR_HANDLE); error && error != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteFile(error, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    }
+    // Where there is no display, the box is refused and the line above is all there is.
+    const std::wstring text = Utf8ToWide("ウィンドウを作れませんでした。\n" + std::string(reason));
+    MessageBoxW(nullptr, text.c_str(), Utf8ToWide(Form1Layout.caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace voxtane

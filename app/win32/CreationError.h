@@ -23,4 +23,8 @@ private:
 // with the thread's last error.
 HWND Created(HWND window, std::string_view failed, std::string_view call = "CreateWindowExW");
 
+// The program cannot open its window: says why on standard error, for whoever started it
+// from a console or a script, and in a box where one can be shown.
+void ReportStartFailure(std::string_view reason);
+
 } // namespace voxtane

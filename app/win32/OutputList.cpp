@@ -6,6 +6,7 @@
 #include "OutputListBuffer.h"
 #include "SensitiveClipboard.h"
 #include "Utf16Text.h"
+#include "WideText.h"
 #include "WindowTexts.h"
 
 #include <commctrl.h>
@@ -22,16 +23,6 @@ const wchar_t* richEditClass = nullptr;
 
 // Large enough for the largest run: 9999 lines of 99 characters and their line breaks.
 constexpr LPARAM TextLimit = 16 * 1024 * 1024;
-
-std::wstring Wide(std::u16string_view text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-std::wstring Wide(std::string_view utf8)
-{
-    return Wide(Utf8ToUtf16(utf8));
-}
 
 // The selection as the clipboard takes it. The RichEdit ends each paragraph in a lone CR.
 std::u16string SelectedText(HWND list)
@@ -65,8 +56,9 @@ void OutputList::LoadRichEdit()
         throw CreationError("RichEdit (msftedit.dll, riched20.dll)", "LoadLibraryW", GetLastError());
 }
 
-void OutputList::Create(HWND parent, int id)
+void OutputList::Create(HWND parent, int id, std::string_view name)
 {
+    name_ = name;
     hwnd_ = CreateControl(parent, id, nullptr);
 }
 
@@ -85,7 +77,7 @@ HWND OutputList::CreateControl(HWND parent, int id, HWND after)
     const HWND list = Created(CreateWindowExW(WS_EX_CLIENTEDGE, richEditClass, L"", style, bounds.left, bounds.top,
                                               bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
                                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
-                              "Memo1");
+                              name_);
     if (after)
         SetWindowPos(list, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(list, EM_EXLIMITTEXT, 0, TextLimit);
@@ -181,8 +173,8 @@ LRESULT OutputList::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             return DefSubclassProc(hwnd, message, wParam, lParam) & ~(DLGC_WANTTAB | DLGC_WANTMESSAGE);
         break;
     case WM_GETOBJECT:
-        if (const LRESULT object = NamedAccessibleObject(hwnd, wParam, lParam, Wide(OutputListName),
-                                                         Wide(OutputListDescription)))
+        if (const LRESULT object = NamedAccessibleObject(hwnd, wParam, lParam, Utf8ToWide(OutputListName),
+                                                         Utf8ToWide(OutputListDescription)))
             return object;
         break;
     case WM_KEYDOWN:

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace voxtane {
 
@@ -15,7 +16,8 @@ public:
     // Loads the RichEdit library; a CreationError when the system has none.
     static void LoadRichEdit();
 
-    void Create(HWND parent, int id);
+    // `name` names the list when Windows will not make it.
+    void Create(HWND parent, int id, std::string_view name);
     HWND Handle() const { return hwnd_; }
 
     // Replaces the whole text, which may be as large as a run makes (9999 lines of 99).
@@ -36,6 +38,7 @@ private:
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
+    std::string_view name_;
 };
 
 } // namespace voxtane

@@ -1,6 +1,6 @@
+#include "CreationError.h"
 #include "MessageLoop.h"
 #include "OutputList.h"
-#include "StartFailure.h"
 #include "TForm1.h"
 
 #include <commctrl.h>

@@ -3,7 +3,7 @@
 // list, the clipboard as Windows programs read it, and the warning boxes.
 #include "NValKeyEntry.h"
 
-#include "ControlIds.h"
+#include "LabelPanel.h"
 #include "MessageLoop.h"
 #include "OutputList.h"
 #include "TForm1.h"
@@ -25,6 +25,7 @@
 #include <vector>
 
 using namespace voxtane;
+using enum voxtane::ControlId;
 
 namespace {
 
@@ -204,7 +205,7 @@ struct Shown {
 
     std::wstring ListText() const
     {
-        const std::u16string text = form.Memo1.Text();
+        const std::u16string text = form.List().Text();
         return std::wstring(text.begin(), text.end());
     }
 
@@ -217,6 +218,8 @@ struct Shown {
         PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
         Pump(form);
     }
+
+    HWND operator[](ControlId id) const { return form.Control(id); }
 
     Libraries libraries;
     CountingRandomSource random;
@@ -255,25 +258,25 @@ TEST_CASE("the window and every control stand where the layout puts them, at 96 
     };
     // The radio buttons stood on a panel at (4, 0), the check boxes in a group box at (8, 25).
     const Expected controls[] = {
-        {form.RadioButton1, {8, 4, 116, 25}, L"Button", L"桁指定方式"},
-        {form.RadioButton2, {7, 90, 116, 111}, L"Button", L"パターン方式"},
-        {form.Button1, {288, 144, 353, 165}, L"Button", L"実\u3000行"},
-        {form.NValEdit1->Handle(), {224, 4, 261, 25}, L"Edit", L"8"},
-        {form.Panel1.Handle(), {140, 4, 221, 25}, L"Static", L"桁数指定"},
-        {form.Edit2, {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
-        {form.Panel2.Handle(), {4, 120, 77, 141}, L"Static", L"除外文字"},
-        {form.NValEdit2->Handle(), {80, 144, 121, 165}, L"Edit", L"10"},
-        {form.Panel3.Handle(), {4, 144, 77, 165}, L"Static", L"回数指定"},
-        {form.Memo1.Handle(), {4, 168, 353, 309}, L"RichEdit50W", L""},
-        {form.GroupBox1, {8, 25, 350, 85}, L"Button", L"オプション指定"},
-        {form.CheckBox1, {16, 41, 81, 62}, L"Button", L"数字"},
-        {form.CheckBox2, {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
-        {form.CheckBox3, {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
-        {form.CheckBox4, {236, 41, 293, 62}, L"Button", L"記号"},
-        {form.CheckBox6, {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
-        {form.Edit1, {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
-        {form.Panel4.Handle(), {140, 92, 221, 113}, L"Static", L"パターン指定"},
-        {form.CheckBox7, {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
+        {shown[RadioButton1], {8, 4, 116, 25}, L"Button", L"桁指定方式"},
+        {shown[RadioButton2], {7, 90, 116, 111}, L"Button", L"パターン方式"},
+        {shown[Button1], {288, 144, 353, 165}, L"Button", L"実\u3000行"},
+        {shown[NValEdit1], {224, 4, 261, 25}, L"Edit", L"8"},
+        {shown[Panel1], {140, 4, 221, 25}, L"Static", L"桁数指定"},
+        {shown[Edit2], {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
+        {shown[Panel2], {4, 120, 77, 141}, L"Static", L"除外文字"},
+        {shown[NValEdit2], {80, 144, 121, 165}, L"Edit", L"10"},
+        {shown[Panel3], {4, 144, 77, 165}, L"Static", L"回数指定"},
+        {shown[Memo1], {4, 168, 353, 309}, L"RichEdit50W", L""},
+        {shown[GroupBox1], {8, 25, 350, 85}, L"Button", L"オプション指定"},
+        {shown[CheckBox1], {16, 41, 81, 62}, L"Button", L"数字"},
+        {shown[CheckBox2], {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
+        {shown[CheckBox3], {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
+        {shown[CheckBox4], {236, 41, 293, 62}, L"Button", L"記号"},
+        {shown[CheckBox6], {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
+        {shown[Edit1], {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
+        {shown[Panel4], {140, 92, 221, 113}, L"Static", L"パターン指定"},
+        {shown[CheckBox7], {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
     };
     for (const Expected& expected : controls) {
         CAPTURE(Narrow(expected.caption));
@@ -292,15 +295,16 @@ TEST_CASE("the window and every control stand where the layout puts them, at 96 
     SUBCASE("fonts: the window's face, and the label face for the panels and the run button")
     {
         for (const Expected& expected : controls) {
-            if (expected.control == form.Memo1.Handle())
+            if (expected.control == shown[Memo1])
                 continue;
             const auto font = reinterpret_cast<HFONT>(SendMessageW(expected.control, WM_GETFONT, 0, 0));
             REQUIRE(font);
             LOGFONTW face{};
             GetObjectW(font, sizeof face, &face);
             const int id = GetDlgCtrlID(expected.control);
-            const bool labelFace = id == IdButton1 || id == IdPanel1 || id == IdPanel2 || id == IdPanel3
-                                || id == IdPanel4;
+            const bool labelFace = expected.control == shown[Button1] || expected.control == shown[Panel1]
+                                || expected.control == shown[Panel2] || expected.control == shown[Panel3]
+                                || expected.control == shown[Panel4];
             CAPTURE(id);
             CHECK(face.lfHeight == -13);
             CHECK(face.lfCharSet == SHIFTJIS_CHARSET);
@@ -312,7 +316,7 @@ TEST_CASE("the window and every control stand where the layout puts them, at 96 
         // The RichEdit keeps the font as its text's format: 13 pixels are 195 twips at 96 DPI.
         CHARFORMAT2W format{};
         format.cbSize = sizeof format;
-        SendMessageW(form.Memo1.Handle(), EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+        SendMessageW(shown[Memo1], EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
         CHECK(std::wstring(format.szFaceName) == L"ＭＳ ゴシック");
         CHECK(format.yHeight == 195);
         CHECK(format.bCharSet == SHIFTJIS_CHARSET);
@@ -320,19 +324,19 @@ TEST_CASE("the window and every control stand where the layout puts them, at 96 
 
     SUBCASE("the start: length mode, every option ticked, the pattern and its label disabled, an empty list")
     {
-        CHECK(Button_GetCheck(form.RadioButton1) == BST_CHECKED);
-        CHECK(Button_GetCheck(form.RadioButton2) == BST_UNCHECKED);
-        for (HWND box : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6, form.CheckBox7})
+        CHECK(Button_GetCheck(shown[RadioButton1]) == BST_CHECKED);
+        CHECK(Button_GetCheck(shown[RadioButton2]) == BST_UNCHECKED);
+        for (HWND box : {shown[CheckBox1], shown[CheckBox2], shown[CheckBox3], shown[CheckBox4], shown[CheckBox6], shown[CheckBox7]})
             CHECK(Button_GetCheck(box) == BST_CHECKED);
-        CHECK_FALSE(Enabled(form.Edit1));
-        CHECK_FALSE(Enabled(form.Panel4.Handle()));
-        CHECK(form.Panel4.FontColor() == clBtnShadow);
-        CHECK(form.Panel1.FontColor() == clWindowText);
+        CHECK_FALSE(Enabled(shown[Edit1]));
+        CHECK_FALSE(Enabled(shown[Panel4]));
+        CHECK(LabelPanelColor(shown[Panel4]) == clBtnShadow);
+        CHECK(LabelPanelColor(shown[Panel1]) == clWindowText);
         CHECK(shown.ListText().empty());
-        CHECK(SendMessageW(form.Edit1, EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK(SendMessageW(form.Edit2, EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK((GetWindowLongW(form.Memo1.Handle(), GWL_STYLE) & ES_READONLY) != 0);
-        CHECK(GetFocus() == form.RadioButton1);
+        CHECK(SendMessageW(shown[Edit1], EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK(SendMessageW(shown[Edit2], EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK((GetWindowLongW(shown[Memo1], GWL_STYLE) & ES_READONLY) != 0);
+        CHECK(GetFocus() == shown[RadioButton1]);
     }
 }
 
@@ -347,24 +351,24 @@ TEST_CASE("Tab follows the layout's order and passes disabled controls by")
             order.push_back(next);
         return order;
     };
-    CHECK(walk(form.RadioButton1)
-          == std::vector<HWND>{form.RadioButton1, form.NValEdit1->Handle(), form.CheckBox1, form.CheckBox6,
-                               form.CheckBox4, form.CheckBox2, form.CheckBox3, form.Edit2, form.NValEdit2->Handle(),
-                               form.CheckBox7, form.Button1, form.Memo1.Handle()});
+    CHECK(walk(shown[RadioButton1])
+          == std::vector<HWND>{shown[RadioButton1], shown[NValEdit1], shown[CheckBox1], shown[CheckBox6],
+                               shown[CheckBox4], shown[CheckBox2], shown[CheckBox3], shown[Edit2], shown[NValEdit2],
+                               shown[CheckBox7], shown[Button1], shown[Memo1]});
 
-    shown.Click(form.RadioButton2);
-    CHECK(walk(form.RadioButton2)
-          == std::vector<HWND>{form.RadioButton2, form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7,
-                               form.Button1, form.Memo1.Handle()});
+    shown.Click(shown[RadioButton2]);
+    CHECK(walk(shown[RadioButton2])
+          == std::vector<HWND>{shown[RadioButton2], shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7],
+                               shown[Button1], shown[Memo1]});
 
     SUBCASE("the Tab key itself moves the focus along that order")
     {
-        shown.PressKey(form.Edit1, VK_TAB);
-        CHECK(GetFocus() == form.Edit2);
-        shown.PressKey(form.Button1, VK_TAB);
-        CHECK(GetFocus() == form.Memo1.Handle());
-        shown.PressKey(form.Memo1.Handle(), VK_TAB);
-        CHECK(GetFocus() == form.RadioButton2);
+        shown.PressKey(shown[Edit1], VK_TAB);
+        CHECK(GetFocus() == shown[Edit2]);
+        shown.PressKey(shown[Button1], VK_TAB);
+        CHECK(GetFocus() == shown[Memo1]);
+        shown.PressKey(shown[Memo1], VK_TAB);
+        CHECK(GetFocus() == shown[RadioButton2]);
     }
 }
 
@@ -374,10 +378,10 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
     TForm1& form = shown.form;
     // Windows names an edit after the static control right before it in z-order.
     const std::pair<HWND, const wchar_t*> fields[] = {
-        {form.NValEdit1->Handle(), L"桁数指定"},
-        {form.Edit2, L"除外文字"},
-        {form.NValEdit2->Handle(), L"回数指定"},
-        {form.Edit1, L"パターン指定"},
+        {shown[NValEdit1], L"桁数指定"},
+        {shown[Edit2], L"除外文字"},
+        {shown[NValEdit2], L"回数指定"},
+        {shown[Edit1], L"パターン指定"},
     };
     for (const auto& [field, name] : fields) {
         const HWND label = GetWindow(field, GW_HWNDPREV);
@@ -387,7 +391,7 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
 
     CoInitialize(nullptr);
     IAccessible* list = nullptr;
-    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(form.Memo1.Handle(), OBJID_CLIENT, IID_IAccessible,
+    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(shown[Memo1], OBJID_CLIENT, IID_IAccessible,
                                                  reinterpret_cast<void**>(&list))));
     VARIANT self;
     self.vt = VT_I4;
@@ -405,36 +409,36 @@ TEST_CASE("the mode buttons enable the controls of their mode and grey the other
     Shown shown;
     TForm1& form = shown.form;
     const auto checkMode = [&](bool lengthMode) {
-        CHECK(Enabled(form.Edit1) == !lengthMode);
-        CHECK(Enabled(form.Panel4.Handle()) == !lengthMode);
-        CHECK(form.Panel4.FontColor() == (lengthMode ? clBtnShadow : clWindowText));
-        CHECK(Enabled(form.Panel1.Handle()) == lengthMode);
-        CHECK(form.Panel1.FontColor() == (lengthMode ? clWindowText : clBtnShadow));
-        CHECK(Enabled(form.NValEdit1->Handle()) == lengthMode);
-        CHECK(Enabled(form.GroupBox1) == lengthMode);
-        for (HWND box : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6})
+        CHECK(Enabled(shown[Edit1]) == !lengthMode);
+        CHECK(Enabled(shown[Panel4]) == !lengthMode);
+        CHECK(LabelPanelColor(shown[Panel4]) == (lengthMode ? clBtnShadow : clWindowText));
+        CHECK(Enabled(shown[Panel1]) == lengthMode);
+        CHECK(LabelPanelColor(shown[Panel1]) == (lengthMode ? clWindowText : clBtnShadow));
+        CHECK(Enabled(shown[NValEdit1]) == lengthMode);
+        CHECK(Enabled(shown[GroupBox1]) == lengthMode);
+        for (HWND box : {shown[CheckBox1], shown[CheckBox2], shown[CheckBox3], shown[CheckBox4], shown[CheckBox6]})
             CHECK(Enabled(box) == lengthMode);
         // Both modes' controls.
-        for (HWND control : {form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1, form.Memo1.Handle(),
-                             form.Panel2.Handle(), form.Panel3.Handle()})
+        for (HWND control : {shown[Edit2], shown[NValEdit2], shown[CheckBox7], shown[Button1], shown[Memo1],
+                             shown[Panel2], shown[Panel3]})
             CHECK(Enabled(control));
     };
     checkMode(true);
-    Button_SetCheck(form.CheckBox3, BST_UNCHECKED);
-    shown.Click(form.RadioButton2);
-    CHECK(Button_GetCheck(form.RadioButton1) == BST_UNCHECKED);
+    Button_SetCheck(shown[CheckBox3], BST_UNCHECKED);
+    shown.Click(shown[RadioButton2]);
+    CHECK(Button_GetCheck(shown[RadioButton1]) == BST_UNCHECKED);
     checkMode(false);
-    shown.Click(form.RadioButton1);
+    shown.Click(shown[RadioButton1]);
     checkMode(true);
     // The ticks survive the trip.
-    CHECK(Button_GetCheck(form.CheckBox3) == BST_UNCHECKED);
-    CHECK(Button_GetCheck(form.CheckBox1) == BST_CHECKED);
+    CHECK(Button_GetCheck(shown[CheckBox3]) == BST_UNCHECKED);
+    CHECK(Button_GetCheck(shown[CheckBox1]) == BST_CHECKED);
 
     SUBCASE("the arrow keys move between the two mode buttons and select the one they reach")
     {
-        shown.PressKey(form.RadioButton1, VK_DOWN);
-        CHECK(GetFocus() == form.RadioButton2);
-        CHECK(Button_GetCheck(form.RadioButton2) == BST_CHECKED);
+        shown.PressKey(shown[RadioButton1], VK_DOWN);
+        CHECK(GetFocus() == shown[RadioButton2]);
+        CHECK(Button_GetCheck(shown[RadioButton2]) == BST_CHECKED);
         checkMode(false);
     }
 }
@@ -444,7 +448,7 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
     Shown shown;
     TForm1& form = shown.form;
     SetClipboardText(L"held before");
-    shown.Click(form.Button1);
+    shown.Click(shown[Button1]);
 
     const std::wstring list = shown.ListText();
     const std::vector<std::wstring> lines = Lines(list);
@@ -470,31 +474,31 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
 
     // The whole list is selected, and it shows its first line.
     CHARRANGE selection{};
-    SendMessageW(form.Memo1.Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    SendMessageW(shown[Memo1], EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
     CHECK(selection.cpMin == 0);
     CHECK(selection.cpMax >= 90);
-    CHECK(SendMessageW(form.Memo1.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
+    CHECK(SendMessageW(shown[Memo1], EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
 
     SUBCASE("with the clipboard option off the clipboard is left alone")
     {
         SetClipboardText(L"held before");
-        Button_SetCheck(form.CheckBox7, BST_UNCHECKED);
-        shown.Click(form.Button1);
+        Button_SetCheck(shown[CheckBox7], BST_UNCHECKED);
+        shown.Click(shown[Button1]);
         CHECK(Lines(shown.ListText()).size() == 10);
         CHECK(ReadClipboard().unicode == L"held before");
     }
     SUBCASE("a count of 0 changes nothing")
     {
-        form.NValEdit2->SetValue(0);
-        shown.Click(form.Button1);
+        form.NumericField(NValEdit2).SetValue(0);
+        shown.Click(shown[Button1]);
         CHECK(shown.ListText() == list);
     }
     SUBCASE("pattern mode, code page 932 text in the pattern, copied as code page 932 bytes")
     {
-        shown.Click(form.RadioButton2);
-        SetWindowTextW(form.Edit1, L"鍵-00");
-        form.NValEdit2->SetValue(2);
-        shown.Click(form.Button1);
+        shown.Click(shown[RadioButton2]);
+        SetWindowTextW(shown[Edit1], L"鍵-00");
+        form.NumericField(NValEdit2).SetValue(2);
+        shown.Click(shown[Button1]);
         const std::vector<std::wstring> pattern = Lines(shown.ListText());
         REQUIRE(pattern.size() == 2);
         CHECK(pattern[0].substr(0, 2) == L"鍵-");
@@ -506,10 +510,10 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
     }
     SUBCASE("a list text that looks like rich text is shown as it is")
     {
-        shown.Click(form.RadioButton2);
-        SetWindowTextW(form.Edit1, L"{\\rtf1 0}");
-        form.NValEdit2->SetValue(1);
-        shown.Click(form.Button1);
+        shown.Click(shown[RadioButton2]);
+        SetWindowTextW(shown[Edit1], L"{\\rtf1 0}");
+        form.NumericField(NValEdit2).SetValue(1);
+        shown.Click(shown[Button1]);
         const std::wstring shownText = shown.ListText();
         CHECK(shownText.substr(0, 7) == L"{\\rtf1 ");
         CHECK(shownText.size() == 11);
@@ -520,21 +524,21 @@ TEST_CASE("Enter runs from every field, once a key")
 {
     Shown shown;
     TForm1& form = shown.form;
-    shown.Click(form.RadioButton2);
-    shown.Click(form.Button1);
+    shown.Click(shown[RadioButton2]);
+    shown.Click(shown[Button1]);
     const DWORD perRun = [&] {
         const DWORD before = GetClipboardSequenceNumber();
-        shown.Click(form.Button1);
+        shown.Click(shown[Button1]);
         return GetClipboardSequenceNumber() - before;
     }();
     REQUIRE(perRun > 0);
 
     // The list is asked for afresh: a run with text in it puts a new control in its place.
-    for (HWND focus : {form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1, HWND{},
-                       form.RadioButton2}) {
-        form.Memo1.SetText(u"");
+    for (HWND focus : {shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7], shown[Button1], HWND{},
+                       shown[RadioButton2]}) {
+        form.List().SetText(u"");
         if (!focus)
-            focus = form.Memo1.Handle();
+            focus = shown[Memo1];
         CAPTURE(Narrow(ClassOf(focus)));
         CAPTURE(GetDlgCtrlID(focus));
         const DWORD before = GetClipboardSequenceNumber();
@@ -542,9 +546,9 @@ TEST_CASE("Enter runs from every field, once a key")
         CHECK(Lines(shown.ListText()).size() == 10);
         CHECK(GetClipboardSequenceNumber() - before == perRun);
     }
-    shown.Click(form.RadioButton1);
-    form.Memo1.SetText(u"");
-    shown.PressKey(form.NValEdit1->Handle(), VK_RETURN);
+    shown.Click(shown[RadioButton1]);
+    form.List().SetText(u"");
+    shown.PressKey(shown[NValEdit1], VK_RETURN);
     CHECK(Lines(shown.ListText()).size() == 10);
 }
 
@@ -552,24 +556,24 @@ TEST_CASE("a long run ends 1000 display lines above where appending left the lis
 {
     Shown shown;
     TForm1& form = shown.form;
-    form.NValEdit2->SetValue(2000);
-    shown.Click(form.Button1);
-    const auto firstVisible = [&] { return SendMessageW(form.Memo1.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0); };
+    form.NumericField(NValEdit2).SetValue(2000);
+    shown.Click(shown[Button1]);
+    const auto firstVisible = [&] { return SendMessageW(shown[Memo1], EM_GETFIRSTVISIBLELINE, 0, 0); };
     const LRESULT afterRun = firstVisible();
-    SendMessageW(form.Memo1.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    SendMessageW(shown[Memo1], WM_VSCROLL, SB_BOTTOM, 0);
     const LRESULT bottom = firstVisible();
     CHECK(bottom > 1500);
     CHECK(afterRun == bottom - 1000);
 
     SUBCASE("lines wider than the list wrap, and count as the display lines they make")
     {
-        form.NValEdit1->SetValue(99);
-        form.NValEdit2->SetValue(600);
-        shown.Click(form.Button1);
-        const LRESULT displayLines = SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0);
+        form.NumericField(NValEdit1).SetValue(99);
+        form.NumericField(NValEdit2).SetValue(600);
+        shown.Click(shown[Button1]);
+        const LRESULT displayLines = SendMessageW(shown[Memo1], EM_GETLINECOUNT, 0, 0);
         CHECK(displayLines >= 1200);
         const LRESULT wrappedRun = firstVisible();
-        SendMessageW(form.Memo1.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+        SendMessageW(shown[Memo1], WM_VSCROLL, SB_BOTTOM, 0);
         CHECK(wrappedRun == firstVisible() - 1000);
         // The text holds no line break of its own in a wrapped line.
         const std::vector<std::wstring> wrapped = Lines(shown.ListText());
@@ -589,14 +593,14 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
 
     SUBCASE("a run that cannot draw a character warns, keeps the clipboard and leaves the list empty")
     {
-        shown.Click(form.Button1);
-        SetWindowTextW(form.Edit2, L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        Button_SetCheck(form.CheckBox4, BST_UNCHECKED);
+        shown.Click(shown[Button1]);
+        SetWindowTextW(shown[Edit2], L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Button_SetCheck(shown[CheckBox4], BST_UNCHECKED);
         SetClipboardText(L"held before");
         const int activationsBefore = shown.random.randomizeCalls;
         {
             WarningWatcher watcher;
-            shown.Click(form.Button1);
+            shown.Click(shown[Button1]);
             REQUIRE(watcher.seen);
             CHECK(watcher.caption == L"警告");
             CHECK(watcher.text == L"指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
@@ -628,7 +632,7 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
             Sleep(10);
         {
             WarningWatcher watcher;
-            shown.Click(form.Button1);
+            shown.Click(shown[Button1]);
             REQUIRE(watcher.seen);
             CHECK(watcher.caption == L"警告");
             CHECK(watcher.text == L"乱数文字列をクリップボードにコピーできませんでした。");
@@ -653,17 +657,17 @@ TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
     GetClientRect(form.Handle(), &client);
     CHECK(client.right == MulDiv(357, 144, 96));
     CHECK(client.bottom == MulDiv(317, 144, 96));
-    const RECT list = ClientBounds(form.Memo1.Handle());
+    const RECT list = ClientBounds(shown[Memo1]);
     CHECK(list.left == 6);
     CHECK(list.top == 252);
     CHECK(list.right == MulDiv(353, 144, 96));
     CHECK(list.bottom == MulDiv(309, 144, 96));
     LOGFONTW face{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button1, WM_GETFONT, 0, 0)), sizeof face, &face);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown[Button1], WM_GETFONT, 0, 0)), sizeof face, &face);
     CHECK(face.lfHeight == -20);
     CHECK(std::wstring(face.lfFaceName) == L"ＭＳ Ｐゴシック");
     // The numeric fields follow too.
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.NValEdit2->Handle(), WM_GETFONT, 0, 0)), sizeof face, &face);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown[NValEdit2], WM_GETFONT, 0, 0)), sizeof face, &face);
     CHECK(face.lfHeight == -20);
 }
 
@@ -689,7 +693,7 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.hwnd = form.Handle();
-        tool.uId = reinterpret_cast<UINT_PTR>(form.Button1);
+        tool.uId = reinterpret_cast<UINT_PTR>(shown[Button1]);
         tool.lpszText = text;
         SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
         return std::wstring(text);
@@ -700,14 +704,14 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
 
     SUBCASE("it follows the controls: pattern mode gives no figure per character")
     {
-        shown.Click(form.RadioButton2);
+        shown.Click(shown[RadioButton2]);
         CHECK(hint().find(L"（1 文字") == std::wstring::npos);
     }
     SUBCASE("and says why when no string can be made")
     {
-        SetWindowTextW(form.Edit2, L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        SetWindowTextW(shown[Edit2], L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
         Pump(form);
-        shown.Click(form.CheckBox4);  // the symbols, the only class left, unticked
+        shown.Click(shown[CheckBox4]);  // the symbols, the only class left, unticked
         CHECK(hint() == L"強度（1 件あたり）: 0 ビット\r\n指定条件では使える文字が無いため、乱数文字列を発生できません。");
     }
 }
