@@ -118,14 +118,18 @@ void TForm1::ConnectEvents()
         FollowCheckedWithTabStop(*button);
         // The click that selects a button; the one that loses its tick says nothing.
         connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-            FollowCheckedWithTabStop(*button);
-            if (checked)
-                AtEventEdge(Where, [this] { core_.RadioButtonClick(); });
+            AtEventEdge(Where, [&] {
+                FollowCheckedWithTabStop(*button);
+                if (checked)
+                    core_.RadioButtonClick();
+            });
         });
     }
     new KeyPreview(*this, [this](QWidget* focused, QKeyEvent& key) {
-        if (!FocusedControlKeepsKey(focused, key))
-            AtEventEdge(Where, [this, code = VirtualKeyCode(key)] { core_.FormKeyDown(code); });
+        AtEventEdge(Where, [&] {
+            if (!FocusedControlKeepsKey(focused, key))
+                core_.FormKeyDown(VirtualKeyCode(key));
+        });
     });
     new ActivationTracker(*this, [this](bool fromOwnWindow) {
         AtEventEdge(Where, [this, fromOwnWindow] { core_.FormActivate(fromOwnWindow); });
