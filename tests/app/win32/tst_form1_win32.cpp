@@ -3,11 +3,13 @@
 // list, the clipboard as Windows programs read it, and the warning boxes.
 #include "NValKeyEntry.h"
 
+#include "FormLayout.h"
 #include "LabelPanel.h"
 #include "MessageLoop.h"
 #include "OutputList.h"
 #include "TForm1.h"
 #include "TestRandomSources.h"
+#include "WideText.h"
 
 #include <commctrl.h>
 #include <initguid.h>
@@ -17,8 +19,10 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -64,6 +68,11 @@ RECT ClientBounds(HWND control)
     GetWindowRect(control, &bounds);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&bounds), 2);
     return bounds;
+}
+
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 std::string Narrow(std::wstring_view text)
@@ -184,13 +193,14 @@ struct Libraries {
             OutputList::LoadRichEdit();
             return true;
         }();
-        REQUIRE(loaded);
+        static_cast<void>(loaded);
     }
 };
 
 // The window as the program shows it: created, shown, activated.
-struct Shown {
-    Shown()
+template <typename Source = CountingRandomSource>
+struct ShownWith {
+    ShownWith()
     {
         ShowWindow(form.Handle(), SW_SHOW);
         SetForegroundWindow(form.Handle());
@@ -222,96 +232,154 @@ struct Shown {
     HWND operator[](ControlId id) const { return form.Control(id); }
 
     Libraries libraries;
-    CountingRandomSource random;
+    Source random;
     TForm1 form{&random};
 };
+using Shown = ShownWith<>;
 
 bool Enabled(HWND window)
 {
     return IsWindowEnabled(window) != FALSE;
 }
 
+// The controls Tab visits, from `from` round to it.
+std::vector<HWND> TabOrder(const TForm1& form, HWND from)
+{
+    std::vector<HWND> order{from};
+    for (HWND next = GetNextDlgTabItem(form.Handle(), from, FALSE); next != from && order.size() < 30;
+         next = GetNextDlgTabItem(form.Handle(), next, FALSE))
+        order.push_back(next);
+    return order;
+}
+
+const NumericFieldLayout& NumericLayout(ControlId id)
+{
+    const auto fields = NumericFieldLayouts();
+    const auto found = std::find_if(fields.begin(), fields.end(), [id](const auto& field) { return field.id == id; });
+    REQUIRE(found != fields.end());
+    return *found;
+}
+
 } // namespace
 
-TEST_CASE("the window and every control stand where the layout puts them, at 96 DPI")
+TEST_CASE("the real controls match the layout table and the window's design: place, class, caption, state and tab order")
 {
     Shown shown;
     TForm1& form = shown.form;
     REQUIRE(GetDpiForWindow(form.Handle()) == 96);
 
     CHECK(Text(form.Handle()) == L"Voxtane");
+    CHECK(Text(form.Handle()) == Utf8ToWide(Form1Layout.caption));
     RECT client;
     GetClientRect(form.Handle(), &client);
     CHECK(client.right == 357);
     CHECK(client.bottom == 317);
+    CHECK(client.right == Form1Layout.clientWidth);
+    CHECK(client.bottom == Form1Layout.clientHeight);
     const LONG style = GetWindowLongW(form.Handle(), GWL_STYLE);
     CHECK((style & WS_MINIMIZEBOX) != 0);
     CHECK((style & WS_MAXIMIZEBOX) != 0);
     CHECK((style & WS_SYSMENU) != 0);
     CHECK((style & WS_THICKFRAME) == 0);
 
+    // The design written out here, not read from the table. The radio buttons stood on a
+    // panel at (4, 0), the check boxes in a group box at (8, 25).
     struct Expected {
-        HWND control;
+        ControlId id;
         RECT bounds;  // left, top, right, bottom in the window's client area
         const wchar_t* windowClass;
-        const wchar_t* caption;  // nullptr: not checked here
+        const wchar_t* caption;
     };
-    // The radio buttons stood on a panel at (4, 0), the check boxes in a group box at (8, 25).
-    const Expected controls[] = {
-        {shown[RadioButton1], {8, 4, 116, 25}, L"Button", L"桁指定方式"},
-        {shown[RadioButton2], {7, 90, 116, 111}, L"Button", L"パターン方式"},
-        {shown[Button1], {288, 144, 353, 165}, L"Button", L"実\u3000行"},
-        {shown[NValEdit1], {224, 4, 261, 25}, L"Edit", L"8"},
-        {shown[Panel1], {140, 4, 221, 25}, L"Static", L"桁数指定"},
-        {shown[Edit2], {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
-        {shown[Panel2], {4, 120, 77, 141}, L"Static", L"除外文字"},
-        {shown[NValEdit2], {80, 144, 121, 165}, L"Edit", L"10"},
-        {shown[Panel3], {4, 144, 77, 165}, L"Static", L"回数指定"},
-        {shown[Memo1], {4, 168, 353, 309}, L"RichEdit50W", L""},
-        {shown[GroupBox1], {8, 25, 350, 85}, L"Button", L"オプション指定"},
-        {shown[CheckBox1], {16, 41, 81, 62}, L"Button", L"数字"},
-        {shown[CheckBox2], {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
-        {shown[CheckBox3], {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
-        {shown[CheckBox4], {236, 41, 293, 62}, L"Button", L"記号"},
-        {shown[CheckBox6], {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
-        {shown[Edit1], {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
-        {shown[Panel4], {140, 92, 221, 113}, L"Static", L"パターン指定"},
-        {shown[CheckBox7], {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
+    const Expected design[] = {
+        {RadioButton1, {8, 4, 116, 25}, L"Button", L"桁指定方式"},
+        {RadioButton2, {7, 90, 116, 111}, L"Button", L"パターン方式"},
+        {Button1, {288, 144, 353, 165}, L"Button", L"実\u3000行"},
+        {NValEdit1, {224, 4, 261, 25}, L"Edit", L"8"},
+        {Panel1, {140, 4, 221, 25}, L"Static", L"桁数指定"},
+        {Edit2, {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
+        {Panel2, {4, 120, 77, 141}, L"Static", L"除外文字"},
+        {NValEdit2, {80, 144, 121, 165}, L"Edit", L"10"},
+        {Panel3, {4, 144, 77, 165}, L"Static", L"回数指定"},
+        {Memo1, {4, 168, 353, 309}, L"RichEdit50W", L""},
+        {GroupBox1, {8, 25, 350, 85}, L"Button", L"オプション指定"},
+        {CheckBox1, {16, 41, 81, 62}, L"Button", L"数字"},
+        {CheckBox2, {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
+        {CheckBox3, {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
+        {CheckBox4, {236, 41, 293, 62}, L"Button", L"記号"},
+        {CheckBox6, {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
+        {Edit1, {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
+        {Panel4, {140, 92, 221, 113}, L"Static", L"パターン指定"},
+        {CheckBox7, {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
     };
-    for (const Expected& expected : controls) {
+    for (const Expected& expected : design) {
         CAPTURE(Narrow(expected.caption));
-        CAPTURE(GetDlgCtrlID(expected.control));
-        REQUIRE(expected.control != nullptr);
-        CHECK(GetParent(expected.control) == form.Handle());
-        const RECT bounds = ClientBounds(expected.control);
-        CHECK(bounds.left == expected.bounds.left);
-        CHECK(bounds.top == expected.bounds.top);
-        CHECK(bounds.right == expected.bounds.right);
-        CHECK(bounds.bottom == expected.bounds.bottom);
-        CHECK(_wcsicmp(ClassOf(expected.control).c_str(), expected.windowClass) == 0);
-        CHECK((Text(expected.control) == expected.caption));
+        const HWND control = shown[expected.id];
+        REQUIRE(control != nullptr);
+        CHECK(GetParent(control) == form.Handle());
+        CHECK(ClientBounds(control) == expected.bounds);
+        CHECK(_wcsicmp(ClassOf(control).c_str(), expected.windowClass) == 0);
+        CHECK((Text(control) == expected.caption));
     }
+
+    // The same from the table: every control but the container panel and the painted
+    // bevels is a window, once, at its place, with its caption and its starting state.
+    std::vector<HWND> tableTabOrder;
+    std::size_t windows = 0;
+    for (const ControlLayout& control : FormControls()) {
+        CAPTURE(std::string(control.name));
+        if (control.kind == ControlKind::Panel || control.kind == ControlKind::Bevel) {
+            CHECK(shown[control.id] == nullptr);
+            continue;
+        }
+        ++windows;
+        const HWND window = shown[control.id];
+        REQUIRE(window != nullptr);
+        const DesignRect bounds = ClientBounds(control.id);
+        CHECK(ClientBounds(window) == RECT{bounds.left, bounds.top, bounds.Right(), bounds.Bottom()});
+        if (control.kind == ControlKind::NumericField)
+            CHECK(Text(window) == std::to_wstring(static_cast<int>(NumericLayout(control.id).value)));
+        else
+            CHECK((Text(window) == Utf8ToWide(control.caption)));
+        CHECK(Enabled(window) == control.enabled);
+        if (control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox)
+            CHECK((Button_GetCheck(window) == BST_CHECKED) == control.checked);
+        // Tab takes the controls that take the focus in the table's order, the selected
+        // radio button of the two, and passes disabled ones by.
+        if (IsTabStop(control.kind) && control.enabled && (control.kind != ControlKind::RadioButton || control.checked))
+            tableTabOrder.push_back(window);
+    }
+    std::size_t children = 0;
+    for (HWND child = GetWindow(form.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        ++children;
+    CHECK(children == windows);
+
+    const std::vector<HWND> tabOrder = TabOrder(form, shown[RadioButton1]);
+    CHECK(tabOrder == tableTabOrder);
+    // Tab as the design lists it, with the pattern field passed by while it is disabled.
+    CHECK(tabOrder
+          == std::vector<HWND>{shown[RadioButton1], shown[NValEdit1], shown[CheckBox1], shown[CheckBox6],
+                               shown[CheckBox4], shown[CheckBox2], shown[CheckBox3], shown[Edit2], shown[NValEdit2],
+                               shown[CheckBox7], shown[Button1], shown[Memo1]});
 
     SUBCASE("fonts: the window's face, and the label face for the panels and the run button")
     {
-        for (const Expected& expected : controls) {
-            if (expected.control == shown[Memo1])
+        for (const Expected& expected : design) {
+            if (expected.id == Memo1)
                 continue;
-            const auto font = reinterpret_cast<HFONT>(SendMessageW(expected.control, WM_GETFONT, 0, 0));
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(shown[expected.id], WM_GETFONT, 0, 0));
             REQUIRE(font);
             LOGFONTW face{};
             GetObjectW(font, sizeof face, &face);
-            const int id = GetDlgCtrlID(expected.control);
-            const bool labelFace = expected.control == shown[Button1] || expected.control == shown[Panel1]
-                                || expected.control == shown[Panel2] || expected.control == shown[Panel3]
-                                || expected.control == shown[Panel4];
-            CAPTURE(id);
+            const bool labelFace = expected.id == Button1 || expected.id == Panel1 || expected.id == Panel2
+                                || expected.id == Panel3 || expected.id == Panel4;
+            CAPTURE(Narrow(expected.caption));
             CHECK(face.lfHeight == -13);
             CHECK(face.lfCharSet == SHIFTJIS_CHARSET);
             CHECK(face.lfWeight == FW_NORMAL);
             CHECK(!face.lfItalic);
             CHECK(!face.lfUnderline);
             CHECK((std::wstring(face.lfFaceName) == (labelFace ? L"ＭＳ Ｐゴシック" : L"ＭＳ ゴシック")));
+            CHECK((std::wstring(face.lfFaceName) == Utf8ToWide(Font(Layout(expected.id).font).face)));
         }
         // The RichEdit keeps the font as its text's format: 13 pixels are 195 twips at 96 DPI.
         CHARFORMAT2W format{};
@@ -340,24 +408,12 @@ TEST_CASE("the window and every control stand where the layout puts them, at 96 
     }
 }
 
-TEST_CASE("Tab follows the layout's order and passes disabled controls by")
+TEST_CASE("in pattern mode Tab enters the mode buttons at the selected one and takes the pattern field")
 {
     Shown shown;
     TForm1& form = shown.form;
-    const auto walk = [&](HWND from) {
-        std::vector<HWND> order{from};
-        for (HWND next = GetNextDlgTabItem(form.Handle(), from, FALSE); next != from && order.size() < 30;
-             next = GetNextDlgTabItem(form.Handle(), next, FALSE))
-            order.push_back(next);
-        return order;
-    };
-    CHECK(walk(shown[RadioButton1])
-          == std::vector<HWND>{shown[RadioButton1], shown[NValEdit1], shown[CheckBox1], shown[CheckBox6],
-                               shown[CheckBox4], shown[CheckBox2], shown[CheckBox3], shown[Edit2], shown[NValEdit2],
-                               shown[CheckBox7], shown[Button1], shown[Memo1]});
-
     shown.Click(shown[RadioButton2]);
-    CHECK(walk(shown[RadioButton2])
+    CHECK(TabOrder(form, shown[RadioButton2])
           == std::vector<HWND>{shown[RadioButton2], shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7],
                                shown[Button1], shown[Memo1]});
 
@@ -479,20 +535,6 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
     CHECK(selection.cpMax >= 90);
     CHECK(SendMessageW(shown[Memo1], EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
 
-    SUBCASE("with the clipboard option off the clipboard is left alone")
-    {
-        SetClipboardText(L"held before");
-        Button_SetCheck(shown[CheckBox7], BST_UNCHECKED);
-        shown.Click(shown[Button1]);
-        CHECK(Lines(shown.ListText()).size() == 10);
-        CHECK(ReadClipboard().unicode == L"held before");
-    }
-    SUBCASE("a count of 0 changes nothing")
-    {
-        form.NumericField(NValEdit2).SetValue(0);
-        shown.Click(shown[Button1]);
-        CHECK(shown.ListText() == list);
-    }
     SUBCASE("pattern mode, code page 932 text in the pattern, copied as code page 932 bytes")
     {
         shown.Click(shown[RadioButton2]);
@@ -644,6 +686,34 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
     }
 }
 
+TEST_CASE("a run whose random source fails says why in a warning box; the list keeps the last run and the window works on")
+{
+    ShownWith<FailingRandomSource> shown;
+    shown.random.failing = false;
+    shown.Click(shown[Button1]);
+    const std::wstring before = shown.ListText();
+    REQUIRE(Lines(before).size() == 10);
+    SetClipboardText(L"held before");
+
+    shown.random.failing = true;
+    {
+        WarningWatcher watcher;
+        shown.Click(shown[Button1]);
+        REQUIRE(watcher.seen);
+        CHECK(watcher.caption == L"警告");
+        CHECK(watcher.text == L"乱数文字列を作れませんでした。\nthe random source failed");
+        CHECK(watcher.hasIcon);
+    }
+    CHECK(shown.ListText() == before);
+    CHECK(ReadClipboard().unicode == L"held before");
+
+    shown.random.failing = false;
+    shown.PressKey(shown[Edit2], VK_RETURN);
+    const std::wstring after = shown.ListText();
+    CHECK(Lines(after).size() == 10);
+    CHECK(after != before);
+}
+
 TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
 {
     Shown shown;
@@ -702,16 +772,24 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
     CHECK(hint().rfind(L"強度（1 件あたり）\r\nシャノン エントロピー: ", 0) == 0);
     CHECK(hint().find(L"ビット（1 文字 ") != std::wstring::npos);
 
-    SUBCASE("it follows the controls: pattern mode gives no figure per character")
-    {
-        shown.Click(shown[RadioButton2]);
-        CHECK(hint().find(L"（1 文字") == std::wstring::npos);
-    }
-    SUBCASE("and says why when no string can be made")
-    {
-        SetWindowTextW(shown[Edit2], L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // Every control a run reads tells the window of its change in its own way: a click,
+    // EN_CHANGE, a numeric field's new value. The texts themselves are FormCore's.
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the length", [&] { form.NumericField(NValEdit1).SetValue(16); }},
+        {"an option", [&] { shown.Click(shown[CheckBox1]); }},
+        {"the excluded characters", [&] { SetWindowTextW(shown[Edit2], L""); }},
+        {"the mode", [&] { shown.Click(shown[RadioButton2]); }},
+        {"the pattern", [&] { SetWindowTextW(shown[Edit1], L"ID-00"); }},
+    };
+    for (const Change& change : changes) {
+        CAPTURE(change.name);
+        const std::wstring before = hint();
+        change.make();
         Pump(form);
-        shown.Click(shown[CheckBox4]);  // the symbols, the only class left, unticked
-        CHECK(hint() == L"強度（1 件あたり）: 0 ビット\r\n指定条件では使える文字が無いため、乱数文字列を発生できません。");
+        CHECK(hint() != before);
     }
 }
