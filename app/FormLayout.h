@@ -108,6 +108,9 @@ struct WindowLayout {
 
 inline constexpr WindowLayout Form1Layout{"Form1", "Voxtane", 357, 317};
 
+// The program's title, which the task bar shows.
+inline constexpr std::string_view ApplicationTitle = "Voxtane";
+
 const FontLayout& Font(FontFace face);
 
 // The controls in the window's one order: the order in which it creates them, the order
