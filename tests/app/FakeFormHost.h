@@ -127,8 +127,9 @@ private:
     }
 };
 
-// Serves the counting bytes, and notes in a log when it is seeded and when a draw
-// starts (once for each stretch of draws between other entries).
+// Serves the counting bytes, and notes in a log (the host's, to see the two in one order)
+// when it is seeded and when a draw starts, once for each stretch of draws between other
+// entries.
 class LoggingRandomSource final : public PositionedByteSource {
 public:
     explicit LoggingRandomSource(std::vector<std::string>& log) : log_(log) {}

@@ -80,14 +80,13 @@ TEST_CASE("activation seeds the generator and applies the mode, when it counts")
 
 TEST_CASE("activation seeds first, then switches the mode")
 {
-    Log log;
     FakeFormHost host;
-    LoggingRandomSource source(log);
+    LoggingRandomSource source(host.log);
     FormCore core(host, source);
     core.FormActivate(false);
-    REQUIRE(!host.log.empty());
-    CHECK(log == Log{"randomize"});
-    CHECK(host.log.front() == "read RadioButton1");
+    REQUIRE(host.log.size() > 2);
+    CHECK(host.log[0] == "randomize");
+    CHECK(host.log[1] == "read RadioButton1");
 }
 
 TEST_CASE("the mode switch sets the controls in their order and touches nothing else")
@@ -145,18 +144,14 @@ TEST_CASE("Enter runs; no other key does")
 
 TEST_CASE("a run takes its steps in order")
 {
-    Log log;
     FakeFormHost host;
-    LoggingRandomSource source(log);
+    LoggingRandomSource source(host.log);
     FormCore core(host, source);
-    host.log.clear();
     core.Button1Click();
-    // The source's log is merged where the first draw happened: after every setting
-    // was read and before the list changed.
+    // Every setting is read before the first draw; the clipboard option after the batch.
     Log expected = SettingsReads;
-    expected.insert(expected.end(), {"list", "read CheckBox7", "select", "copy", "scroll 1000"});
+    expected.insert(expected.end(), {"draw", "list", "read CheckBox7", "select", "copy", "scroll 1000"});
     CHECK(host.log == expected);
-    CHECK(log == Log{"draw"});
     CHECK(host.warnings.empty());
 }
 
