@@ -112,18 +112,6 @@ void OutputList::SetText(const std::u16string& text)
     SendMessageW(hwnd_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::u16string OutputList::Text() const
-{
-    GETTEXTLENGTHEX lengthQuery{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
-    const auto length = SendMessageW(hwnd_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
-    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
-    GETTEXTEX query{static_cast<DWORD>(text.size() * sizeof(char16_t)), GT_USECRLF, 1200, nullptr, nullptr};
-    const auto copied = SendMessageW(hwnd_, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&query),
-                                     reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
-
 // Wine's RichEdit brings the caret into view at its next paint, not at once; painted now,
 // a scroll that follows is not undone by it.
 void OutputList::ScrollToEnd()

@@ -22,7 +22,6 @@ public:
 
     // Replaces the whole text, which may be as large as a run makes (9999 lines of 99).
     void SetText(const std::u16string& text);
-    std::u16string Text() const;
     // Where appending line by line would have left the view: at the last lines.
     void ScrollToEnd();
     void SelectAll();

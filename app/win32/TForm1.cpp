@@ -120,7 +120,11 @@ LRESULT TForm1::OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     // Anything else is shown once, not again for each message the box lets through.
     if (!reportingFailure_) {
         reportingFailure_ = true;
-        ShowWarning(WarningCaption, Reason(failure));
+        try {
+            ShowWarning(WarningCaption, Reason(failure));
+        } catch (...) {
+            MessageBeep(MB_ICONERROR);
+        }
         reportingFailure_ = false;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);

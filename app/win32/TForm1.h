@@ -35,7 +35,6 @@ public:
     HWND Control(ControlId id) const;
     TNValEdit& NumericField(ControlId id) const;
     OutputList& List() { return list_; }
-    const OutputList& List() const { return list_; }
 
     // The window's key preview, for the message loop: sees every key-down meant for the
     // window or one of its controls before the control does, and leaves the message as
@@ -82,7 +81,7 @@ private:
     void SetStrengthHint(std::string_view text) override;
 
     HWND hwnd_ = nullptr;
-    UINT dpi_ = 96;
+    UINT dpi_ = DesignDpi;
     FormFonts fonts_;
     std::vector<std::unique_ptr<TNValEdit>> numericFields_;
     OutputList list_;

@@ -213,10 +213,17 @@ struct ShownWith {
         Pump(form);
     }
 
+    // The list's text as another program reads it, each line ending in CR LF.
     std::wstring ListText() const
     {
-        const std::u16string text = form.List().Text();
-        return std::wstring(text.begin(), text.end());
+        const HWND list = form.Control(Memo1);
+        GETTEXTLENGTHEX lengthQuery{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
+        const auto length = SendMessageW(list, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        GETTEXTEX query{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_USECRLF, 1200, nullptr, nullptr};
+        text.resize(static_cast<std::size_t>(SendMessageW(list, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&query),
+                                                          reinterpret_cast<LPARAM>(text.data()))));
+        return text;
     }
 
     void PressKey(HWND focus, WORD key)
