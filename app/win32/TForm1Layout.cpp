@@ -147,6 +147,7 @@ void TForm1::CreateControls()
                                     control.name);
         if (control.checked)
             Button_SetCheck(window, BST_CHECKED);
+        // In characters, as a Unicode EDIT counts; the Qt window counts code page 932 bytes.
         if (control.maxLength)
             Edit_LimitText(window, control.maxLength);
         if (!control.enabled)
