@@ -438,7 +438,6 @@ TEST_CASE("in pattern mode Tab enters the mode buttons at the selected one and t
 TEST_CASE("screen readers: each field comes right after the label panel that names it, and the list names itself")
 {
     Shown shown;
-    TForm1& form = shown.form;
     // Windows names an edit after the static control right before it in z-order.
     const std::pair<HWND, const wchar_t*> fields[] = {
         {shown[NValEdit1], L"桁数指定"},
@@ -450,6 +449,11 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
         const HWND label = GetWindow(field, GW_HWNDPREV);
         CHECK(ClassOf(label) == L"Static");
         CHECK(Text(label) == name);
+    }
+    // And every label panel of the table, right above the field the table says it names.
+    for (const ControlLayout& control : FormControls()) {
+        if (control.kind == ControlKind::LabelPanel)
+            CHECK(GetWindow(shown[FieldNamedBy(control.id)], GW_HWNDPREV) == shown[control.id]);
     }
 
     CoInitialize(nullptr);
@@ -470,7 +474,6 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
 TEST_CASE("the mode buttons enable the controls of their mode and grey the others' labels")
 {
     Shown shown;
-    TForm1& form = shown.form;
     const auto checkMode = [&](bool lengthMode) {
         CHECK(Enabled(shown[Edit1]) == !lengthMode);
         CHECK(Enabled(shown[Panel4]) == !lengthMode);
