@@ -253,11 +253,7 @@ void TForm1::PreviewKeyDown(const MSG& message)
     const auto key = static_cast<std::uint16_t>(message.wParam);
     if (const TNValEdit* field = TNValEdit::FromHandle(GetFocus()); field && field->KeepsKey(key))
         return;
-    try {
-        core_.FormKeyDown(key);
-    } catch (...) {
-        OnFailure(hwnd_, WM_NULL, 0, 0, std::current_exception());
-    }
+    Guarded([&] { core_.FormKeyDown(key); });
 }
 
 bool TForm1::IsChecked(ControlId id) const

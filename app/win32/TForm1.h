@@ -51,6 +51,17 @@ private:
     // What a handler threw, at the edge of the window procedure: kept to end the window's
     // creation, or shown.
     LRESULT OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::exception_ptr failure);
+    // The same for a step called from outside the window procedure: the message loop's key
+    // preview, a numeric field's notification from inside its own subclass procedure.
+    template <typename Step>
+    void Guarded(Step&& step)
+    {
+        try {
+            step();
+        } catch (...) {
+            OnFailure(hwnd_, WM_NULL, 0, 0, std::current_exception());
+        }
+    }
 
     void OnCreate();
     void OnCommand(int dialogId, UINT code);

@@ -131,7 +131,7 @@ void TForm1::CreateControls()
             }
             TNValEdit& field = *numericFields_.back();
             ApplyStoredProperties(field, NumericLayout(control.id));
-            field.SetOnValueChanged([this](TNValEdit&) { core_.ShowStrengthHint(); });
+            field.SetOnValueChanged([this](TNValEdit&) { Guarded([this] { core_.ShowStrengthHint(); }); });
             continue;
         }
         if (control.kind == ControlKind::List) {
