@@ -331,16 +331,16 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
     // The same from the table: every control but the container panel and the painted
     // bevels is a window, once, at its place, with its caption and its starting state.
     std::vector<HWND> tableTabOrder;
-    std::size_t windows = 0;
+    std::vector<HWND> tableWindows;
     for (const ControlLayout& control : FormControls()) {
         CAPTURE(std::string(control.name));
         if (control.kind == ControlKind::Panel || control.kind == ControlKind::Bevel) {
             CHECK(shown[control.id] == nullptr);
             continue;
         }
-        ++windows;
         const HWND window = shown[control.id];
         REQUIRE(window != nullptr);
+        tableWindows.push_back(window);
         const DesignRect bounds = ClientBounds(control.id);
         CHECK(ClientBounds(window) == RECT{bounds.left, bounds.top, bounds.Right(), bounds.Bottom()});
         if (control.kind == ControlKind::NumericField)
@@ -355,10 +355,11 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
         if (IsTabStop(control.kind) && control.enabled && (control.kind != ControlKind::RadioButton || control.checked))
             tableTabOrder.push_back(window);
     }
-    std::size_t children = 0;
+    // The z-order that screen readers walk is the table's order too, the first on top.
+    std::vector<HWND> zOrder;
     for (HWND child = GetWindow(form.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        ++children;
-    CHECK(children == windows);
+        zOrder.push_back(child);
+    CHECK(zOrder == tableWindows);
 
     const std::vector<HWND> tabOrder = TabOrder(form, shown[RadioButton1]);
     CHECK(tabOrder == tableTabOrder);
