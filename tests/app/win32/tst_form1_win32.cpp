@@ -421,6 +421,11 @@ TEST_CASE("in pattern mode Tab enters the mode buttons at the selected one and t
     Shown shown;
     TForm1& form = shown.form;
     shown.Click(shown[RadioButton2]);
+    // The second run puts a new list in the old one's place, in the order too.
+    const HWND firstList = shown[Memo1];
+    shown.Click(shown[Button1]);
+    shown.Click(shown[Button1]);
+    REQUIRE(shown[Memo1] != firstList);
     CHECK(TabOrder(form, shown[RadioButton2])
           == std::vector<HWND>{shown[RadioButton2], shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7],
                                shown[Button1], shown[Memo1]});
