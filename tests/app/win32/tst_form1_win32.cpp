@@ -1,6 +1,8 @@
 // The Win32 main window, created in-process under Wine on an X server of the test's own:
-// its layout read back from the windows, its modes, its key preview, its run command, the
-// list, the clipboard as Windows programs read it, and the warning boxes.
+// what its real controls show. Their places, captions, states and orders against the layout
+// table and the design; messages and keys through the real loop; the list, the clipboard's
+// bytes as Windows programs read them, the warning boxes, the tooltip and the names screen
+// readers read. What the window decides is FormCore's, tested in tests/app/tst_formcore.cpp.
 #include "NValKeyEntry.h"
 
 #include "FormLayout.h"
