@@ -4,6 +4,7 @@
 #include "TNValEdit.h"
 
 #include "Cp932.h"
+#include "EventEdge.h"
 #include "PlatformServices.h"
 
 #include <QDialog>
@@ -121,27 +122,29 @@ bool TNValEdit::event(QEvent* event)
 
 void TNValEdit::keyPressEvent(QKeyEvent* event)
 {
-    const Key key = keyOf(*event);
-    if (OfferedToWindow(key)) {
-        event->ignore();
-        return;
-    }
+    AtEventEdge("numeric field", [&] {
+        const Key key = keyOf(*event);
+        if (OfferedToWindow(key)) {
+            event->ignore();
+            return;
+        }
 
-    // The key-down first, then the characters the key types.
-    if (keyEntry.KeyDown(key))
-        event->accept();
-    else if (RunEditCommand(*event))
-        event->accept();
-    else if (passedToEdit(key))
-        QLineEdit::keyPressEvent(event);
-    else
-        event->ignore();
+        // The key-down first, then the characters the key types.
+        if (keyEntry.KeyDown(key))
+            event->accept();
+        else if (RunEditCommand(*event))
+            event->accept();
+        else if (passedToEdit(key))
+            QLineEdit::keyPressEvent(event);
+        else
+            event->ignore();
 
-    const std::string typed = typedBytes(*event);
-    for (const char key : typed)
-        TypeCharacter(key);
-    if (key == Key::None && !typed.empty())
-        event->accept();
+        const std::string typed = typedBytes(*event);
+        for (const char key : typed)
+            TypeCharacter(key);
+        if (key == Key::None && !typed.empty())
+            event->accept();
+    });
 }
 
 // Edit commands on keys that type no character: Ctrl+Insert copies, Shift+Insert pastes,
@@ -203,11 +206,13 @@ void TNValEdit::TypeCharacter(char key)
 
 void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    // A composition is never shown; committed text is typed like keys, byte by byte, so
-    // a double-byte character changes nothing.
-    for (const char key : Utf8ToCp932LeavingOut(event->commitString().toStdString()))
-        TypeCharacter(key);
-    event->accept();
+    AtEventEdge("numeric field", [&] {
+        // A composition is never shown; committed text is typed like keys, byte by byte, so
+        // a double-byte character changes nothing.
+        for (const char key : Utf8ToCp932LeavingOut(event->commitString().toStdString()))
+            TypeCharacter(key);
+        event->accept();
+    });
 }
 
 } // namespace voxtane

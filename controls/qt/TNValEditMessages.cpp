@@ -4,6 +4,7 @@
 #include "TNValEdit.h"
 
 #include "Cp932.h"
+#include "EventEdge.h"
 #include "PlatformServices.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,21 +34,23 @@ void TNValEdit::ConnectTextSignals()
 
 void TNValEdit::TextChanged()
 {
-    const bool edited = std::exchange(userEdited_, false);
-    if (!IsReading()) {
-        // setText has just cleared Modified, so it is set after the text is stored.
-        setModified(true);
-        emit Change();
-    }
-    // Own writes, and the standard course of a command (its own step follows), stay as
-    // they are. A text written from outside is parsed once the control has shown a value;
-    // an edit by any other route (insert, del, input method, a key passed on) always is.
-    if (writingOwnText_ || runningCommand_)
-        return;
-    if (edited)
-        core.ReadEditText();
-    else
-        ReadOutsideText();
+    AtEventEdge("numeric field", [&] {
+        const bool edited = std::exchange(userEdited_, false);
+        if (!IsReading()) {
+            // setText has just cleared Modified, so it is set after the text is stored.
+            setModified(true);
+            emit Change();
+        }
+        // Own writes, and the standard course of a command (its own step follows), stay as
+        // they are. A text written from outside is parsed once the control has shown a value;
+        // an edit by any other route (insert, del, input method, a key passed on) always is.
+        if (writingOwnText_ || runningCommand_)
+            return;
+        if (edited)
+            core.ReadEditText();
+        else
+            ReadOutsideText();
+    });
 }
 
 void TNValEdit::ReadOutsideText()
@@ -129,51 +133,61 @@ QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TNValEdit::focusInEvent(QFocusEvent* event)
 {
-    // Our own context menu takes the focus while it is open; the edit never lost it.
-    if (event->reason() == Qt::PopupFocusReason) {
+    AtEventEdge("numeric field", [&] {
+        // Our own context menu takes the focus while it is open; the edit never lost it.
+        if (event->reason() == Qt::PopupFocusReason) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        // Qt delivers the focus before the mouse press, so the reason stands in for the
+        // activation by mouse that comes ahead of the focus.
+        if (event->reason() == Qt::MouseFocusReason)
+            core.MouseActivate();
+        const bool hadSelection = hasSelectedText();
+        const int caret = cursorPosition();
         QLineEdit::focusInEvent(event);
-        return;
-    }
-    // Qt delivers the focus before the mouse press, so the reason stands in for the
-    // activation by mouse that comes ahead of the focus.
-    if (event->reason() == Qt::MouseFocusReason)
-        core.MouseActivate();
-    const bool hadSelection = hasSelectedText();
-    const int caret = cursorPosition();
-    QLineEdit::focusInEvent(event);
 
-    // The input method needs no closing here: inputMethodQuery keeps it closed throughout.
-    if (!core.FocusIn() && !hadSelection && hasSelectedText())
-        setCursorPosition(caret); // QLineEdit selects all on Tab by itself
+        // The input method needs no closing here: inputMethodQuery keeps it closed throughout.
+        if (!core.FocusIn() && !hadSelection && hasSelectedText())
+            setCursorPosition(caret); // QLineEdit selects all on Tab by itself
+    });
 }
 
 void TNValEdit::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
-        return;
-    core.FocusOut();
+    AtEventEdge("numeric field", [&] {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() == Qt::PopupFocusReason)
+            return;
+        core.FocusOut();
+    });
 }
 
 void TNValEdit::mousePressEvent(QMouseEvent* event)
 {
-    // A press on a control that already has the focus: no focus event follows.
-    core.MouseActivate();
-    QLineEdit::mousePressEvent(event);
+    AtEventEdge("numeric field", [&] {
+        // A press on a control that already has the focus: no focus event follows.
+        core.MouseActivate();
+        QLineEdit::mousePressEvent(event);
+    });
 }
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QLineEdit::mouseDoubleClickEvent(event);
-    core.DoubleClick();
+    AtEventEdge("numeric field", [&] {
+        QLineEdit::mouseDoubleClickEvent(event);
+        core.DoubleClick();
+    });
 }
 
 void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A middle release would insert the X11 selection as free text; it is dropped.
-    if (event->button() != Qt::MiddleButton)
-        QLineEdit::mouseReleaseEvent(event);
-    core.MouseButtonUp();
+    AtEventEdge("numeric field", [&] {
+        // A middle release would insert the X11 selection as free text; it is dropped.
+        if (event->button() != Qt::MiddleButton)
+            QLineEdit::mouseReleaseEvent(event);
+        core.MouseButtonUp();
+    });
 }
 
 QMenu* TNValEdit::createContextMenu()
@@ -187,7 +201,8 @@ QMenu* TNValEdit::createContextMenu()
     auto add = [&](const QString& caption, bool enabled, auto handler) {
         QAction* action = menu->addAction(caption);
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { AtEventEdge("numeric field", [&] { std::invoke(handler, this); }); });
     };
     add(QStringLiteral("元に戻す(&U)"), editable && isUndoAvailable(), &TNValEdit::WMUndo);
     menu->addSeparator();
@@ -203,9 +218,11 @@ QMenu* TNValEdit::createContextMenu()
 
 void TNValEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    AtEventEdge("numeric field", [&] {
+        QMenu* menu = createContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    });
 }
 
 } // namespace voxtane

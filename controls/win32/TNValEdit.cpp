@@ -68,7 +68,14 @@ LRESULT CALLBACK TNValEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam,
         edit->hwnd_ = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
-    return edit->WndProc(message, wParam, lParam);
+    // Nothing may unwind into the system's window code. A step that fails (only memory
+    // running out can make one) is refused as a refused key is: with the beep, the value kept.
+    try {
+        return edit->WndProc(message, wParam, lParam);
+    } catch (...) {
+        MessageBeep(MB_OK);
+        return 0;
+    }
 }
 
 LRESULT TNValEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
