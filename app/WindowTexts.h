@@ -9,6 +9,12 @@ namespace voxtane {
 // The caption of every warning box.
 inline constexpr std::string_view WarningCaption = "警告";
 
+// When a run fails (the system's random source, say); the reason follows on a line of its own.
+inline constexpr std::string_view RunFailedWarning = "乱数文字列を作れませんでした。";
+
+// When the window itself cannot be made; the reason follows on a line of its own.
+inline constexpr std::string_view WindowFailedError = "ウィンドウを作れませんでした。";
+
 // When the clipboard stays another program's after a second try.
 inline constexpr std::string_view CopyFailedWarning = "乱数文字列をクリップボードにコピーできませんでした。";
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
@@ -43,7 +44,7 @@ void BM_RunCommand(benchmark::State& state)
 {
     LargestRun run;
     for (auto _ : state)
-        run.form.Button1Click(nullptr);
+        run.form.Button1->click();
     CheckResult(state, run.form);
 }
 BENCHMARK(BM_RunCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -53,7 +54,7 @@ void BM_RunCommandAndPaint(benchmark::State& state)
 {
     LargestRun run;
     for (auto _ : state) {
-        run.form.Button1Click(nullptr);
+        run.form.Button1->click();
         run.form.repaint();
     }
     CheckResult(state, run.form);

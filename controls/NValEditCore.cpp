@@ -93,7 +93,7 @@ void NValEditCore::SetValue(long double v)
         // The tiny magnitude itself is kept; only the display treats it as zero.
         f.Value = f.Negative ? -magnitude : magnitude;
         ShowValue(0);
-        host.ValueStored();
+        ValueStored();
         return;
     }
 
@@ -140,7 +140,26 @@ void NValEditCore::StoreValue(long double v)
 {
     f.Value = v;
     ShowValue(v);
-    host.ValueStored();
+    ValueStored();
+}
+
+void NValEditCore::ValueStored()
+{
+    const long double shown = ShownValue();
+    if (f.Value == reportedValue && shown == reportedShownValue)
+        return;
+    reportedValue = f.Value;
+    reportedShownValue = shown;
+    host.StoredValueChanged();
+}
+
+void NValEditCore::ApplyValue(long double v)
+{
+    try {
+        SetValue(v);
+    } catch (const ENValEditError& error) {
+        host.ShowMessage(error.what());
+    }
 }
 
 void NValEditCore::ShowValue(long double v)
@@ -312,6 +331,70 @@ void NValEditCore::SetMinusColor(TColor c)
 {
     f.MinusColor = c;
     StoreValue(f.Value);
+}
+
+bool NValEditCore::FocusIn()
+{
+    f.SavedValue = f.Value;
+    const bool selectAll = autoSelect && !f.MouseActivated;
+    if (selectAll)
+        host.SelectAll();
+    f.MouseActivated = false;
+    return selectAll;
+}
+
+void NValEditCore::FocusOut()
+{
+    f.SavedValue = f.Value;
+    f.MouseActivated = false;
+    ApplyValue(f.Value);
+}
+
+void NValEditCore::MouseActivate()
+{
+    f.MouseActivated = true;
+}
+
+void NValEditCore::DoubleClick()
+{
+    f.DoubleClicked = true;
+}
+
+void NValEditCore::MouseButtonUp()
+{
+    if (!f.DoubleClicked) {
+        const int length = host.TextLength();
+        const bool allSelected = host.SelStart() == 0 && host.SelLength() == length;
+        host.SetSelStart(length);
+        if (allSelected)
+            host.SelectAll();
+    }
+    f.DoubleClicked = false;
+}
+
+void NValEditCore::Paste(const std::optional<std::string>& text)
+{
+    ApplyValue(text ? TextToValue(*text) : 0);
+}
+
+void NValEditCore::TextRemoved()
+{
+    ApplyValue(0);
+}
+
+void NValEditCore::ReadEditText()
+{
+    ApplyValue(TextToValue(host.EditText()));
+}
+
+bool NValEditCore::ReadOutsideText()
+{
+    // The control's own writes arrive with ReparseOnSetText false, and so does any text
+    // written before it first showed a value.
+    if (!host.HasParent() || !f.ReparseOnSetText)
+        return false;
+    ReadEditText();
+    return true;
 }
 
 long double NValEditCore::ShownValue() const

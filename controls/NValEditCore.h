@@ -3,6 +3,7 @@
 #include "NValEditFields.h"
 #include "NValEditHost.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,13 +18,13 @@ public:
 };
 
 // The numeric edit's value logic without a window: the value pipeline (SetValue,
-// StoreValue, ShowValue), the reaction to font colour changes, the property setters and
-// Loaded. Every effect on screen goes through the host.
+// StoreValue, ShowValue), the reaction to font colour changes, the property setters,
+// Loaded, and the steps the edit's focus, mouse and clipboard events take. It owns the
+// state; every effect on screen goes through the host.
 class NValEditCore {
 public:
     explicit NValEditCore(NValEditHost& host);
 
-    NValEditFields& Fields() { return f; }
     const NValEditFields& Fields() const { return f; }
 
     // Normalises, limits and counts v, then stores and shows it. Throws ENValEditError
@@ -33,6 +34,9 @@ public:
     void StoreValue(long double v);
     // Renders the current state: font colour, text, caret at the end.
     void ShowValue(long double v);
+    // SetValue for the edit's own events, which a thrown exception must not unwind: a
+    // design-time conflict is shown through the host instead.
+    void ApplyValue(long double v);
 
     // The edit's font changed, whoever changed it; call after the edit's own handling.
     void FontChanged();
@@ -47,6 +51,39 @@ public:
     void SetZeroDisplay(bool b);
     void SetPutAComma(bool b);
     void SetMinusColor(TColor c);
+    void SetDelAllClear(bool b) { f.DelAllClear = b; }
+    void SetEnterNext(bool b) { f.EnterNext = b; }
+    void SetArrowNext(bool b) { f.ArrowNext = b; }
+    // Select the whole text when the focus arrives by keyboard.
+    bool AutoSelect() const { return autoSelect; }
+    void SetAutoSelect(bool b) { autoSelect = b; }
+
+    // The focus arrived, after the edit's own handling: the value is saved for Escape, and
+    // the whole text is selected unless a mouse press brought the focus or AutoSelect is
+    // off. Returns whether it selected the text.
+    bool FocusIn();
+    // The focus left, after the edit's own handling: the value is saved and shown afresh,
+    // so a pending point goes.
+    void FocusOut();
+    // A mouse press lands on the edit; when it brings the focus, call this first.
+    void MouseActivate();
+    // A double click, after the edit has selected its word.
+    void DoubleClick();
+    // A mouse button was released, after the edit's own handling: the caret goes to the
+    // end, and a selection of the whole text stays; after a double click nothing moves.
+    void MouseButtonUp();
+
+    // The text of a paste, in code page 932; nothing when the clipboard holds no text or
+    // text that code page 932 cannot hold, which pastes zero. The whole value comes from it.
+    void Paste(const std::optional<std::string>& text);
+    // The edit removed part of its text (cut, clear): the whole value is cleared.
+    void TextRemoved();
+    // The edit changed its text by a route of its own (undo, an edit the control did not
+    // make): the text is read as a number and that value shown.
+    void ReadEditText();
+    // A text written from outside. Read as ReadEditText does once the control has shown a
+    // value and has a parent; returns false, having done nothing, before that.
+    bool ReadOutsideText();
 
     // The number as the text shows it: Value rounded half away from zero to the decimals
     // shown. Value itself may hold more digits than the text shows (8.7 shown as 9).
@@ -68,11 +105,20 @@ public:
     static constexpr const char* MsgDecimalsCut = "Value の小数桁数を指定桁数に変更します";
 
 private:
+    // The keystroke entry shifts digits into the state itself.
+    friend class NValKeyEntry;
+
     bool ShownNegative() const { return f.Value < 0 || f.Negative; }
     void DesignWarning(const char* message, bool beep);
+    // Tells the host when Value, or the number the text shows, differs from what it last
+    // heard: a new value may show the same text (8.7 and 9.2 both show 9).
+    void ValueStored();
 
     NValEditHost& host;
     NValEditFields f;
+    bool autoSelect = true;
+    long double reportedValue = 0;
+    long double reportedShownValue = 0;
 };
 
 } // namespace voxtane

@@ -21,6 +21,7 @@ public:
     virtual std::string EditText() const = 0;
     virtual void SetEditText(const std::string& text) = 0;
 
+    virtual int TextLength() const = 0; // in the positions SelStart counts
     virtual int SelStart() const = 0;
     virtual int SelLength() const = 0;
     virtual void SetSelStart(int position) = 0; // caret there, nothing selected
@@ -31,8 +32,9 @@ public:
     virtual TColor FontColor() const = 0;
     virtual void SetFontColor(TColor color) = 0;
 
-    // Value has just been stored and shown, whether or not the text changed.
-    virtual void ValueStored() {}
+    // Value, or the number the text shows, changed; called once the new value is shown,
+    // also when the text stays the same.
+    virtual void StoredValueChanged() {}
 
     virtual void Beep() = 0;
     virtual void ShowMessage(const std::string& utf8Message) = 0; // design time only

@@ -56,52 +56,52 @@ void NValKeyEntry::KeyPress(char& key)
     key = 0;
 }
 
-bool NValKeyEntry::KeepsKey(int virtualKey) const
+bool NValKeyEntry::KeepsKey(Key key) const
 {
     const auto& f = core.Fields();
-    switch (virtualKey) {
-    case VK_BACK:
-    case VK_DELETE:
-    case VK_ESCAPE:
-    case VK_HOME:
-    case VK_LEFT:
+    switch (key) {
+    case Key::Back:
+    case Key::Delete:
+    case Key::Escape:
+    case Key::Home:
+    case Key::Left:
         return true;
-    case VK_RETURN:
+    case Key::Return:
         return f.EnterNext;
-    case VK_UP:
-    case VK_DOWN:
+    case Key::Up:
+    case Key::Down:
         return f.ArrowNext;
     default:
         return false;
     }
 }
 
-bool NValKeyEntry::KeyDown(int virtualKey)
+bool NValKeyEntry::KeyDown(Key key)
 {
-    if (!KeepsKey(virtualKey))
+    if (!KeepsKey(key))
         return false;
-    switch (virtualKey) {
-    case VK_BACK:
+    switch (key) {
+    case Key::Back:
         Backspace();
         break;
-    case VK_DELETE:
+    case Key::Delete:
         Delete();
         break;
-    case VK_ESCAPE:
+    case Key::Escape:
         if (!host.ReadOnly())
-            core.SetValue(core.Fields().SavedValue);
+            core.ApplyValue(core.Fields().SavedValue);
         break;
-    case VK_HOME:
+    case Key::Home:
         host.SelectAll();
         break;
-    case VK_RETURN:
-    case VK_DOWN:
+    case Key::Return:
+    case Key::Down:
         host.FocusNextControl(false);
         break;
-    case VK_UP:
+    case Key::Up:
         host.FocusNextControl(true);
         break;
-    default: // VK_LEFT: kept, and nothing happens
+    default: // Key::Left: kept, and nothing happens
         break;
     }
     return true;
@@ -109,7 +109,7 @@ bool NValKeyEntry::KeyDown(int virtualKey)
 
 void NValKeyEntry::ClearEntry(bool keepSign)
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     f.Value = 0;
     f.DigitCount = 0;
     f.DecimalCount = 0;
@@ -120,7 +120,7 @@ void NValKeyEntry::ClearEntry(bool keepSign)
 
 void NValKeyEntry::MinusKey()
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (!f.PrmtNegative) {
         host.Beep();
         return;
@@ -134,7 +134,7 @@ void NValKeyEntry::MinusKey()
 
 void NValKeyEntry::PointKey()
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (f.FixDecimal == 0) {
         f.PointEntered = false;
         f.DecimalCount = 0;
@@ -157,7 +157,7 @@ void NValKeyEntry::PointKey()
 
 void NValKeyEntry::DigitKey(int digit)
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (host.SelLength() > 0) {
         ClearEntry(false);
         core.StoreValue(0);
@@ -214,7 +214,7 @@ void NValKeyEntry::DigitKey(int digit)
 
 void NValKeyEntry::Backspace()
 {
-    auto& f = core.Fields();
+    auto& f = core.f;
     if (host.ReadOnly())
         return;
     if (host.SelLength() > 0) {

@@ -8,19 +8,21 @@
 namespace voxtane {
 
 // Key codes of the key-down table, numbered as the Windows virtual keys they stand for.
-enum VirtualKey : int {
-    VK_NONE = 0x00, // a key the table has no entry for
-    VK_BACK = 0x08,
-    VK_RETURN = 0x0D,
-    VK_ESCAPE = 0x1B,
-    VK_END = 0x23,
-    VK_HOME = 0x24,
-    VK_LEFT = 0x25,
-    VK_UP = 0x26,
-    VK_RIGHT = 0x27,
-    VK_DOWN = 0x28,
-    VK_INSERT = 0x2D,
-    VK_DELETE = 0x2E,
+// The names depart on purpose from the platform's VK_BACK and so on: windows.h defines
+// those as macros, so they cannot be names of ours.
+enum class Key : int {
+    None = 0x00, // a key the table has no entry for
+    Back = 0x08,
+    Return = 0x0D,
+    Escape = 0x1B,
+    End = 0x23,
+    Home = 0x24,
+    Left = 0x25,
+    Up = 0x26,
+    Right = 0x27,
+    Down = 0x28,
+    Insert = 0x2D,
+    Delete = 0x2E,
 };
 
 // Calculator-style keystroke entry of a numeric edit, without a window. The entry grows
@@ -44,11 +46,12 @@ public:
 
     // The key-down table: acts on the key and returns true when the control keeps it;
     // returns false, having done nothing, for a key to be passed on. Modifiers make no
-    // difference, so the caller passes the key alone.
-    bool KeyDown(int virtualKey);
+    // difference, so the caller passes the key alone. Never throws: Escape at design time
+    // shows a conflict of the saved value with the settings.
+    bool KeyDown(Key key);
 
     // Whether KeyDown keeps the key under the current settings, without acting on it.
-    bool KeepsKey(int virtualKey) const;
+    bool KeepsKey(Key key) const;
 
     // "%-*.*f": value with exactly `decimals` decimals, padded with blanks on the right
     // to at least `width` characters.

@@ -10,7 +10,8 @@ set -eu
 # reader does, over the accessibility bus.
 # doctest-dev is the test framework of the plain C++ code.
 # g++-mingw-w64-x86-64-posix cross-builds the Windows programs and wine/wine64 run their
-# tests; msitools, wixl and icoutils make the Windows installer and icon; openbox manages
+# tests; msitools, wixl and icoutils make the Windows installer and icon, faketime holds
+# wixl's clock at the commit's time and zip packs the Windows zip; openbox manages
 # the windows of the Windows window tests under Xvfb; x11-apps and netpbm take the Windows
 # window's screenshot (xwd, then PNG).
 # librsvg2-bin renders the icon's sizes and help2man writes voxtane-gen's manual page at
@@ -20,7 +21,7 @@ packages="g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-d
 libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils
 at-spi2-core dbus-bin dbus-x11 python3-pyatspi
 librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils doctest-dev
-g++-mingw-w64-x86-64-posix wine wine64 msitools wixl icoutils openbox x11-apps netpbm $*"
+g++-mingw-w64-x86-64-posix wine wine64 msitools wixl faketime zip icoutils openbox x11-apps netpbm $*"
 
 missing=""
 for p in $packages; do

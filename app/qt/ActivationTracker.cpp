@@ -6,7 +6,7 @@
 
 namespace voxtane {
 
-ActivationTracker::ActivationTracker(QWidget& window, std::function<void()> onActivate)
+ActivationTracker::ActivationTracker(QWidget& window, std::function<void(bool fromOwnWindow)> onActivate)
     : QObject(&window), window_(window), onActivate_(std::move(onActivate))
 {
     qApp->installEventFilter(this);
@@ -21,10 +21,10 @@ bool ActivationTracker::eventFilter(QObject* watched, QEvent* event)
     if (!widget || !widget->isWindow())
         return false;
     // A window of the program that is gone (a closed message box) still counts as another.
-    const bool takesOver = widget == &window_ && lastActive_ != widget;
+    const bool fromOwnWindow = lastActive_ != widget;
     lastActive_ = widget;
-    if (takesOver)
-        onActivate_();
+    if (widget == &window_)
+        onActivate_(fromOwnWindow);
     return false;
 }
 

@@ -12,6 +12,14 @@ QColor SystemColorValue(SystemColor color, const QPalette& palette)
                                              : palette.color(QPalette::Active, QPalette::WindowText);
 }
 
+LabelPanel::LabelPanel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    ApplyFontColor();
+}
+
 void LabelPanel::SetFontColor(SystemColor color)
 {
     fontColor_ = color;

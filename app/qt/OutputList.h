@@ -13,6 +13,14 @@ class OutputList : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
+    // Scrolls to the last lines, where appending leaves the list.
+    void ScrollToEnd();
+
+    // Scrolls up by `lines` display lines, counted after wrapping, as the edit control's
+    // line scroll does. Only the blocks passed are laid out: the scroll bar counts a
+    // block not yet laid out as one line, so its value alone cannot be trusted.
+    void ScrollUpDisplayLines(int lines);
+
 protected:
     QMimeData* createMimeDataFromSelection() const override;
 };

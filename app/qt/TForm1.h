@@ -1,29 +1,30 @@
 #pragma once
 
+#include "FormCore.h"
 #include "LabelPanel.h"
 #include "OutputList.h"
 #include "RandomSource.h"
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class QCheckBox;
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace voxtane {
 
-
 class TNValEdit;
-struct RunControls;
 
-// The main window: the run settings, the run command and the output list. Its controls
-// are created from the stored layout (TForm1Layout.cpp); its handlers keep no state.
+// The main window on Qt: creates its widgets from the window's layout table, reports
+// their events to FormCore, and does what FormCore asks. Of its own it keeps only what
+// is Qt's: which activations come back from the program's own windows, and scrolling the
+// list by display lines.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -31,12 +32,6 @@ public:
     // The window draws from `random`, or from its own CSPRNG source when none is given.
     explicit TForm1(RandomSource* random = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // Event handlers; `sender` is the control that raised the event and is not used.
-    void Button1Click(QObject* sender);
-    void FormActivate(QObject* sender);
-    void FormKeyDown(QObject* sender, QKeyEvent& key);
-    void RadioButtonClick(QObject* sender);
 
     // The controls, owned by the window through Qt's parent chain.
     QPushButton* Button1 = nullptr;
@@ -63,18 +58,23 @@ public:
     QFrame* Bevel2 = nullptr;
 
 private:
-    // Creates the controls and applies the stored properties (TForm1Layout.cpp).
+    // TForm1Layout.cpp: the window and its widgets from the layout table.
     void ReadLayout();
+    QWidget* CreateControl(ControlId id);
     void ConnectEvents();
-    RunControls ReadRunControls() const;
-    void ShowGiveUpWarning();
-    // A modal warning box, captioned "警告", with one OK button.
-    void ShowWarning(const QString& text);
-    // Keeps the run button's tooltip on the strength of the current settings.
-    void ShowStrengthHint();
 
+    template <typename Control>
+    Control* Find(ControlId id) const
+    {
+        return qobject_cast<Control*>(controls_.at(id));
+    }
+
+    class Host;
+
+    std::map<ControlId, QWidget*> controls_;
+    std::unique_ptr<Host> host_;
     std::unique_ptr<RandomSource> ownRandom_;
-    RandomSource& random_;
+    FormCore core_;
 };
 
 // The main window of the running program, as the start-up creates it.

@@ -1,12 +1,10 @@
-// The stored layout of the main window, applied as the form loader would: each control is
+// The window's widgets, made from its layout table as the form loader would: each control
 // created in turn with its stored properties, the numeric fields with their reading state
-// set and their own properties in declaration order; when every control is read, each
-// numeric field's Loaded shows its value once.
+// set; when every control is read, each numeric field's Loaded shows its value once.
 #include "TForm1.h"
 
 #include "Cp932FieldValidator.h"
-#include "OutputList.h"
-#include "LabelPanel.h"
+#include "FormLayout.h"
 #include "TNValEdit.h"
 #include "WindowIcon.h"
 #include "WindowTexts.h"
@@ -14,203 +12,192 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <string_view>
-#include <utility>
+#include <vector>
 
 namespace voxtane {
 namespace {
-
-// Code page 932 bytes each text field holds at most.
-constexpr int TextFieldByteLimit = 100;
-
-// The Windows faces the layout names, and the free faces closest to them.
-constexpr auto WindowFace = "ＭＳ ゴシック";
-constexpr auto LabelFace = "ＭＳ Ｐゴシック";
 
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The Windows faces the layout names, drawn by the free faces closest to them.
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitution(QString::fromUtf8(WindowFace), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QString::fromUtf8(LabelFace), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(FromUtf8(Font(FontFace::Window).face), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(FromUtf8(Font(FontFace::Label).face), QStringLiteral("IPAPGothic"));
 }
 
-// A character height of 13 pixels, no style.
-QFont StoredFont(const char* face)
+QFont StoredFont(FontFace face)
 {
-    QFont font(QString::fromUtf8(face));
-    font.setPixelSize(13);
+    QFont font(FromUtf8(Font(face).face));
+    font.setPixelSize(Font(face).pixelHeight);
     return font;
 }
 
-template <typename Control>
-Control* Create(QWidget* parent, const char* name, int left, int top, int width, int height)
+// A text field holds its length in code page 932 bytes.
+QWidget* CreateTextField(QWidget* parent, const ControlLayout& layout)
 {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-// A label panel: a caption centred in a one-pixel lowered bevel, never a tab stop. It draws
-// its caption in its font colour, the window text colour, even while disabled: only the
-// mode switch greys it.
-LabelPanel* CreateLabelPanel(QWidget* parent, const char* name, int left, int top, int width,
-                             int height, const char* caption)
-{
-    auto* panel = Create<LabelPanel>(parent, name, left, top, width, height);
-    panel->setText(QString::fromUtf8(caption));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(StoredFont(LabelFace));
-    panel->SetFontColor(SystemColor::clWindowText);
-    return panel;
-}
-
-// A framing bevel: drawn only, under the controls created after it.
-QFrame* CreateBevel(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* bevel = Create<QFrame>(parent, name, left, top, width, height);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return bevel;
-}
-
-QCheckBox* CreateCheckBox(QWidget* parent, const char* name, int left, int top, int width,
-                          int height, const char* caption)
-{
-    auto* box = Create<QCheckBox>(parent, name, left, top, width, height);
-    box->setText(QString::fromUtf8(caption));
-    box->setChecked(true);
-    return box;
-}
-
-QLineEdit* CreateTextField(QWidget* parent, const char* name, int left, int top, int width,
-                           int height, std::string_view text)
-{
-    auto* field = Create<QLineEdit>(parent, name, left, top, width, height);
+    auto* field = new QLineEdit(parent);
     // The validator is in place before the text, so the stored text passes it too.
-    field->setValidator(new Cp932FieldValidator(TextFieldByteLimit, field));
-    field->setText(FromUtf8(text));
+    field->setValidator(new Cp932FieldValidator(layout.maxLength, field));
+    field->setText(FromUtf8(layout.caption));
     return field;
+}
+
+QWidget* CreateOutputList(QWidget* parent)
+{
+    auto* list = new OutputList(parent);
+    list->setReadOnly(true);
+    list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the list, as in any dialog; a run replaces the text, so no undo is kept.
+    list->setTabChangesFocus(true);
+    list->setUndoRedoEnabled(false);
+    // The list has no label panel of its own, so it names itself.
+    list->setAccessibleName(FromUtf8(OutputListName));
+    list->setAccessibleDescription(FromUtf8(OutputListDescription));
+    // Code page 932 text needs no OpenType shaping, and the list's face draws the same
+    // pixels without it; laying out the thousand lines a run scrolls back then costs
+    // some 40% less.
+    QFont listFont = list->font();
+    listFont.setStyleStrategy(QFont::PreferNoShaping);
+    list->setFont(listFont);
+    return list;
+}
+
+QWidget* CreateWidget(QWidget* parent, const ControlLayout& layout)
+{
+    const QString caption = FromUtf8(layout.caption);
+    switch (layout.kind) {
+    case ControlKind::Panel:
+        return new QFrame(parent);
+    case ControlKind::Bevel: {
+        // Drawn only, under the controls that share its place.
+        auto* bevel = new QFrame(parent);
+        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return bevel;
+    }
+    case ControlKind::RadioButton:
+        return new QRadioButton(caption, parent);
+    case ControlKind::LabelPanel:
+        return new LabelPanel(caption, parent);
+    case ControlKind::NumericField:
+        return new TNValEdit(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, parent);
+    case ControlKind::TextField:
+        return CreateTextField(parent, layout);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::List:
+        return CreateOutputList(parent);
+    }
+    return nullptr;
 }
 
 } // namespace
 
+QWidget* TForm1::CreateControl(ControlId id)
+{
+    if (id == ControlId::Form1)
+        return this;
+    if (const auto made = controls_.find(id); made != controls_.end())
+        return made->second;
+    // A container listed after its controls is made when the first of them is.
+    const ControlLayout& layout = Layout(id);
+    QWidget* control = CreateWidget(CreateControl(layout.parent), layout);
+    control->setObjectName(FromUtf8(layout.name));
+    const DesignRect& bounds = layout.bounds;
+    control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    if (layout.font != FontFace::Window)
+        control->setFont(StoredFont(layout.font));
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setChecked(layout.checked);
+    control->setEnabled(layout.enabled);
+    controls_[id] = control;
+    return control;
+}
+
 void TForm1::ReadLayout()
 {
     InstallFontSubstitutes();
-
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Voxtane"));
+    setObjectName(FromUtf8(Form1Layout.name));
+    setWindowTitle(FromUtf8(Form1Layout.caption));
     // A fixed single border with the system menu and the minimise button. A maximise
     // button is left off: the window has one size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(357, 317);
-    setFont(StoredFont(WindowFace));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Form1Layout.clientWidth, Form1Layout.clientHeight);
+    setFont(StoredFont(FontFace::Window));
     setWindowIcon(VoxtaneIcon());
 
-    Panel5 = Create<QFrame>(this, "Panel5", 4, 0, 350, 117);
-    Panel5->setFrameShape(QFrame::NoFrame);
-    Bevel1 = CreateBevel(Panel5, "Bevel1", 0, 0, 350, 89);
-    Bevel2 = CreateBevel(Panel5, "Bevel2", 0, 87, 350, 30);
-    RadioButton1 = Create<QRadioButton>(Panel5, "RadioButton1", 4, 4, 108, 21);
-    RadioButton1->setText(QStringLiteral("桁指定方式"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = Create<QRadioButton>(Panel5, "RadioButton2", 3, 90, 109, 21);
-    RadioButton2->setText(QStringLiteral("パターン方式"));
+    std::vector<TNValEdit*> numericFields;
+    for (const ControlLayout& layout : FormControls()) {
+        QWidget* control = CreateControl(layout.id);
+        if (const NumericFieldLayout* stored = StoredProperties(layout.id)) {
+            numericFields.push_back(qobject_cast<TNValEdit*>(control));
+            ApplyStoredProperties(*numericFields.back(), *stored);
+        }
+    }
+    // Stacked as designed, whatever order the containers were made in.
+    for (ControlId id : BottomToTop())
+        controls_.at(id)->raise();
 
-    Button1 = Create<QPushButton>(this, "Button1", 288, 144, 65, 21);
-    Button1->setText(QStringLiteral("実\u3000行"));
-    Button1->setFont(StoredFont(LabelFace));
-    Button1->setAutoDefault(false);
+    // Tab follows the table's order. Each label panel names its field to assistive
+    // technology; no caption carries a mnemonic, so the tie adds no shortcut.
+    QWidget* previous = nullptr;
+    for (const ControlLayout& layout : FormControls()) {
+        QWidget* control = controls_.at(layout.id);
+        if (layout.kind == ControlKind::LabelPanel)
+            Find<LabelPanel>(layout.id)->setBuddy(controls_.at(FieldNamedBy(layout.id)));
+        if (!IsTabStop(layout.kind))
+            continue;
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
 
-    NValEdit1 = Create<TNValEdit>(this, "NValEdit1", 224, 4, 37, 21);
-    NValEdit1->SetReading(true);
-    NValEdit1->SetMaxDigits(2);
-    NValEdit1->SetFixDecimal(0);
-    NValEdit1->SetZeroDisplay(true);
-    NValEdit1->SetValue(8);
-
-    Panel1 = CreateLabelPanel(this, "Panel1", 140, 4, 81, 21, "桁数指定");
-
-    Edit2 = CreateTextField(this, "Edit2", 80, 120, 273, 21, DefaultExcludedChars);
-    Panel2 = CreateLabelPanel(this, "Panel2", 4, 120, 73, 21, "除外文字");
-
-    NValEdit2 = Create<TNValEdit>(this, "NValEdit2", 80, 144, 41, 21);
-    NValEdit2->SetReading(true);
-    NValEdit2->SetMaxDigits(4);
-    NValEdit2->SetFixDecimal(0);
-    NValEdit2->SetZeroDisplay(true);
-    NValEdit2->SetValue(10);
-    NValEdit2->SetPutAComma(false);
-
-    Panel3 = CreateLabelPanel(this, "Panel3", 4, 144, 73, 21, "回数指定");
-
-    Memo1 = Create<OutputList>(this, "Memo1", 4, 168, 349, 141);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab leaves the list, as in any dialog; a run replaces the text, so no undo is kept.
-    Memo1->setTabChangesFocus(true);
-    Memo1->setUndoRedoEnabled(false);
-    // The list has no label panel of its own, so it names itself.
-    Memo1->setAccessibleName(FromUtf8(OutputListName));
-    Memo1->setAccessibleDescription(FromUtf8(OutputListDescription));
-    // Code page 932 text needs no OpenType shaping, and the list's face draws the same
-    // pixels without it; laying out the thousand lines a run scrolls back then costs
-    // some 40% less.
-    QFont listFont = Memo1->font();
-    listFont.setStyleStrategy(QFont::PreferNoShaping);
-    Memo1->setFont(listFont);
-
-    GroupBox1 = Create<QGroupBox>(this, "GroupBox1", 8, 25, 342, 60);
-    GroupBox1->setTitle(QStringLiteral("オプション指定"));
-    CheckBox1 = CreateCheckBox(GroupBox1, "CheckBox1", 8, 16, 65, 21, "数字");
-    CheckBox2 = CreateCheckBox(GroupBox1, "CheckBox2", 8, 36, 161, 21, "アルファベット大文字");
-    CheckBox3 = CreateCheckBox(GroupBox1, "CheckBox3", 176, 36, 161, 21, "アルファベット小文字");
-    CheckBox4 = CreateCheckBox(GroupBox1, "CheckBox4", 228, 16, 57, 21, "記号");
-    CheckBox6 = CreateCheckBox(GroupBox1, "CheckBox6", 76, 16, 133, 21, "数字比率を高めに");
-
-    Edit1 = CreateTextField(this, "Edit1", 224, 92, 125, 21, DefaultPattern);
-    Edit1->setEnabled(false);
-    Panel4 = CreateLabelPanel(this, "Panel4", 140, 92, 81, 21, "パターン指定");
-    Panel4->setEnabled(false);
-
-    CheckBox7 = CreateCheckBox(this, "CheckBox7", 128, 144, 153, 21, "クリップボードに保存");
-
-    // Each label panel names its field to assistive technology. No caption carries a
-    // mnemonic, so the tie adds no shortcut and changes neither the drawing nor the tab order.
-    const std::pair<QLabel*, QWidget*> labelledFields[] = {
-        {Panel1, NValEdit1}, {Panel2, Edit2}, {Panel3, NValEdit2}, {Panel4, Edit1}};
-    for (const auto& [panel, field] : labelledFields)
-        panel->setBuddy(field);
-
-    // Tab order: each container's controls in its own order, containers in the window's.
-    QWidget* const tabOrder[] = {RadioButton1, RadioButton2, NValEdit1, CheckBox1, CheckBox6,
-                                 CheckBox4,    CheckBox2,    CheckBox3, Edit1,     Edit2,
-                                 NValEdit2,    CheckBox7,    Button1,   Memo1};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    for (TNValEdit* field : {NValEdit1, NValEdit2})
+    for (TNValEdit* field : numericFields)
         field->SetReading(false);
-    for (TNValEdit* field : {NValEdit1, NValEdit2})
+    for (TNValEdit* field : numericFields)
         field->Loaded();
+
+    Button1 = Find<QPushButton>(ControlId::Button1);
+    NValEdit1 = Find<TNValEdit>(ControlId::NValEdit1);
+    Panel1 = Find<LabelPanel>(ControlId::Panel1);
+    Edit2 = Find<QLineEdit>(ControlId::Edit2);
+    Panel2 = Find<LabelPanel>(ControlId::Panel2);
+    NValEdit2 = Find<TNValEdit>(ControlId::NValEdit2);
+    Panel3 = Find<LabelPanel>(ControlId::Panel3);
+    Memo1 = Find<OutputList>(ControlId::Memo1);
+    GroupBox1 = Find<QGroupBox>(ControlId::GroupBox1);
+    CheckBox1 = Find<QCheckBox>(ControlId::CheckBox1);
+    CheckBox2 = Find<QCheckBox>(ControlId::CheckBox2);
+    CheckBox3 = Find<QCheckBox>(ControlId::CheckBox3);
+    CheckBox4 = Find<QCheckBox>(ControlId::CheckBox4);
+    CheckBox6 = Find<QCheckBox>(ControlId::CheckBox6);
+    Edit1 = Find<QLineEdit>(ControlId::Edit1);
+    Panel4 = Find<LabelPanel>(ControlId::Panel4);
+    Panel5 = Find<QFrame>(ControlId::Panel5);
+    RadioButton1 = Find<QRadioButton>(ControlId::RadioButton1);
+    RadioButton2 = Find<QRadioButton>(ControlId::RadioButton2);
+    CheckBox7 = Find<QCheckBox>(ControlId::CheckBox7);
+    Bevel1 = Find<QFrame>(ControlId::Bevel1);
+    Bevel2 = Find<QFrame>(ControlId::Bevel2);
 }
 
 } // namespace voxtane

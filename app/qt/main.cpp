@@ -1,4 +1,5 @@
 #include "DisplayCheck.h"
+#include "FormLayout.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // No display name: Qt would append it to every window title, the warning box's
     // "警告" included, and each window's title is its own.
-    QApplication::setApplicationName(QStringLiteral("Voxtane"));
+    QApplication::setApplicationName(QString::fromUtf8(voxtane::ApplicationTitle.data(),
+                                                       static_cast<qsizetype>(voxtane::ApplicationTitle.size())));
     // Names the menu entry, so that docks on X11 and Wayland match the window to it.
     QApplication::setDesktopFileName(QStringLiteral(VOXTANE_APP_ID));
 

@@ -1,16 +1,17 @@
 #include "FormFonts.h"
 
+#include "Utf16Text.h"
+
 namespace voxtane {
 namespace {
 
-constexpr int DesignCharacterHeight = 13;
-
-HFONT CreateFace(const wchar_t* face, UINT dpi)
+HFONT CreateFace(FontFace face, UINT dpi)
 {
+    const FontLayout& font = Font(face);
     // A negative height asks for the character height, not the cell height.
-    return CreateFontW(-MulDiv(DesignCharacterHeight, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL, FALSE,
+    return CreateFontW(-MulDiv(font.pixelHeight, static_cast<int>(dpi), DesignDpi), 0, 0, 0, FW_NORMAL, FALSE,
                        FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face);
+                       DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(font.face).c_str());
 }
 
 void DeleteFont(HFONT& font)
@@ -28,8 +29,8 @@ void FormFonts::Create(UINT dpi)
     DeleteFont(oldLabel_);
     oldWindow_ = window_;
     oldLabel_ = label_;
-    window_ = CreateFace(L"ＭＳ ゴシック", dpi);
-    label_ = CreateFace(L"ＭＳ Ｐゴシック", dpi);
+    window_ = CreateFace(FontFace::Window, dpi);
+    label_ = CreateFace(FontFace::Label, dpi);
 }
 
 void FormFonts::Release()

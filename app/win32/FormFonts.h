@@ -1,12 +1,12 @@
 #pragma once
 
+#include "FormLayout.h"
+
 #include <windows.h>
 
 namespace voxtane {
 
-// The two faces of the window at one DPI: "ＭＳ ゴシック" for the window and its fields,
-// "ＭＳ Ｐゴシック" for the label panels and the run button; a character height of 13
-// pixels at 96 DPI, code page 932, no style.
+// The window's two faces (FontFace) at one DPI, code page 932, no style.
 class FormFonts {
 public:
     FormFonts() = default;
@@ -18,8 +18,7 @@ public:
     // controls still drawing with them can be given the new ones first.
     void Create(UINT dpi);
 
-    HFONT Window() const { return window_; }
-    HFONT Label() const { return label_; }
+    HFONT Get(FontFace face) const { return face == FontFace::Label ? label_ : window_; }
 
 private:
     void Release();

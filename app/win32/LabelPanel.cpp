@@ -6,41 +6,37 @@
 
 namespace voxtane {
 
-void LabelPanel::Create(HWND parent, int id, const wchar_t* caption)
+// The colour lives in the panel's user data; 0 is no colour set yet, and reads as the
+// window text colour a new panel draws in.
+TColor LabelPanelColor(HWND panel)
 {
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    hwnd_ = CreateWindowExW(0, L"STATIC", caption, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_OWNERDRAW, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    const auto color = static_cast<TColor>(GetWindowLongPtrW(panel, GWLP_USERDATA));
+    return color ? color : clWindowText;
 }
 
-void LabelPanel::SetFontColor(TColor color)
+void SetLabelPanelColor(HWND panel, TColor color)
 {
-    fontColor_ = color;
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    SetWindowLongPtrW(panel, GWLP_USERDATA, static_cast<LONG_PTR>(color));
+    InvalidateRect(panel, nullptr, TRUE);
 }
 
-void LabelPanel::SetEnabled(bool enabled)
-{
-    EnableWindow(hwnd_, enabled);
-}
-
-void LabelPanel::Draw(const DRAWITEMSTRUCT& item) const
+void DrawLabelPanel(const DRAWITEMSTRUCT& item)
 {
     HDC dc = item.hDC;
     RECT bounds = item.rcItem;
     FillRect(dc, &bounds, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &bounds, BDR_SUNKENOUTER, BF_RECT);
 
-    const int length = GetWindowTextLengthW(hwnd_);
+    const int length = GetWindowTextLengthW(item.hwndItem);
     std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(hwnd_, caption.data(), length + 1);
-    caption.resize(static_cast<std::size_t>(length));
+    caption.resize(static_cast<std::size_t>(GetWindowTextW(item.hwndItem, caption.data(), length + 1)));
 
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
     const HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColorRefOf(fontColor_));
-    DrawTextW(dc, caption.c_str(), length, &bounds, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SetTextColor(dc, ColorRefOf(LabelPanelColor(item.hwndItem)));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &bounds,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, oldFont);
 }
 

@@ -11,24 +11,14 @@ inline constexpr TColor clBtnShadow = 0x00000010;
 static_assert(clBtnShadow == COLOR_BTNSHADOW);
 
 // A label panel of the window: a caption centred in a one-pixel lowered bevel, never a
-// tab stop. It draws its caption in its font colour, a system colour, enabled or not:
-// only the mode switch greys it. An owner-drawn STATIC, so that screen readers take the
-// caption as the name of the field created right after it.
-class LabelPanel {
-public:
-    void Create(HWND parent, int id, const wchar_t* caption);
-    HWND Handle() const { return hwnd_; }
+// tab stop. An owner-drawn STATIC, so that screen readers take the caption as the name
+// of the field created right after it. It draws its caption in its font colour, a system
+// colour kept with the window, enabled or not: only the mode switch greys it.
 
-    TColor FontColor() const { return fontColor_; }
-    void SetFontColor(TColor color);
-    void SetEnabled(bool enabled);
+TColor LabelPanelColor(HWND panel);
+void SetLabelPanelColor(HWND panel, TColor color);
 
-    // For the parent's WM_DRAWITEM about this panel.
-    void Draw(const DRAWITEMSTRUCT& item) const;
-
-private:
-    HWND hwnd_ = nullptr;
-    TColor fontColor_ = clWindowText;
-};
+// For the parent's WM_DRAWITEM about a label panel.
+void DrawLabelPanel(const DRAWITEMSTRUCT& item);
 
 } // namespace voxtane

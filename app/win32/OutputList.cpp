@@ -1,6 +1,7 @@
 #include "OutputList.h"
 
 #include "Cp932.h"
+#include "CreationError.h"
 #include "NamedAccessible.h"
 #include "OutputListBuffer.h"
 #include "SensitiveClipboard.h"
@@ -21,16 +22,6 @@ const wchar_t* richEditClass = nullptr;
 
 // Large enough for the largest run: 9999 lines of 99 characters and their line breaks.
 constexpr LPARAM TextLimit = 16 * 1024 * 1024;
-
-std::wstring Wide(std::u16string_view text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-std::wstring Wide(std::string_view utf8)
-{
-    return Wide(Utf8ToUtf16(utf8));
-}
 
 // The selection as the clipboard takes it. The RichEdit ends each paragraph in a lone CR.
 std::u16string SelectedText(HWND list)
@@ -54,17 +45,19 @@ bool IsCopyKey(WPARAM key)
 
 } // namespace
 
-bool OutputList::LoadRichEdit()
+void OutputList::LoadRichEdit()
 {
     if (::LoadLibraryW(L"msftedit.dll"))
         richEditClass = MSFTEDIT_CLASS;
     else if (::LoadLibraryW(L"riched20.dll"))
         richEditClass = RICHEDIT_CLASSW;
-    return richEditClass != nullptr;
+    else
+        throw CreationError("RichEdit (msftedit.dll, riched20.dll)", "LoadLibraryW", GetLastError());
 }
 
-void OutputList::Create(HWND parent, int id)
+void OutputList::Create(HWND parent, int id, std::string_view name)
 {
+    name_ = name;
     hwnd_ = CreateControl(parent, id, nullptr);
 }
 
@@ -80,9 +73,10 @@ HWND OutputList::CreateControl(HWND parent, int id, HWND after)
         GetWindowRect(after, &bounds);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
     }
-    const HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, richEditClass, L"", style, bounds.left, bounds.top,
-                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    const HWND list = Created(CreateWindowExW(WS_EX_CLIENTEDGE, richEditClass, L"", style, bounds.left, bounds.top,
+                                              bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+                              name_);
     if (after)
         SetWindowPos(list, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(list, EM_EXLIMITTEXT, 0, TextLimit);
@@ -117,18 +111,6 @@ void OutputList::SetText(const std::u16string& text)
     SendMessageW(hwnd_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::u16string OutputList::Text() const
-{
-    GETTEXTLENGTHEX lengthQuery{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
-    const auto length = SendMessageW(hwnd_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
-    std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
-    GETTEXTEX query{static_cast<DWORD>(text.size() * sizeof(char16_t)), GT_USECRLF, 1200, nullptr, nullptr};
-    const auto copied = SendMessageW(hwnd_, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&query),
-                                     reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
-
 // Wine's RichEdit brings the caret into view at its next paint, not at once; painted now,
 // a scroll that follows is not undone by it.
 void OutputList::ScrollToEnd()
@@ -151,10 +133,25 @@ void OutputList::ScrollUp(int lines)
 LRESULT CALLBACK OutputList::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR refData)
 {
+    try {
+        return HandleMessage(hwnd, message, wParam, lParam, *reinterpret_cast<OutputList*>(refData));
+    } catch (...) {
+        // Nothing may unwind into the system's code. A copy that failed copies nothing, and
+        // says so as a refused key does; any other message gets its standard answer.
+        if (message == WM_COPY || message == WM_KEYDOWN) {
+            MessageBeep(MB_OK);
+            return 0;
+        }
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT OutputList::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, OutputList& list)
+{
     switch (message) {
     case WM_SETFONT:
         // Kept for the control that replaces this one.
-        reinterpret_cast<OutputList*>(refData)->font_ = reinterpret_cast<HFONT>(wParam);
+        list.font_ = reinterpret_cast<HFONT>(wParam);
         break;
     case WM_GETDLGCODE:
         // Tab leaves the list, as in any dialog: the list is read-only and holds no tabs.
@@ -163,8 +160,8 @@ LRESULT CALLBACK OutputList::SubclassProc(HWND hwnd, UINT message, WPARAM wParam
             return DefSubclassProc(hwnd, message, wParam, lParam) & ~(DLGC_WANTTAB | DLGC_WANTMESSAGE);
         break;
     case WM_GETOBJECT:
-        if (const LRESULT object = NamedAccessibleObject(hwnd, wParam, lParam, Wide(OutputListName),
-                                                         Wide(OutputListDescription)))
+        if (const LRESULT object = NamedAccessibleObject(hwnd, wParam, lParam, Utf8ToWide(OutputListName),
+                                                         Utf8ToWide(OutputListDescription)))
             return object;
         break;
     case WM_KEYDOWN:

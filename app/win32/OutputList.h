@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace voxtane {
 
@@ -12,15 +13,15 @@ namespace voxtane {
 // screen readers, having no label panel of its own.
 class OutputList {
 public:
-    // Loads the RichEdit library; false when the system has none.
-    static bool LoadRichEdit();
+    // Loads the RichEdit library; a CreationError when the system has none.
+    static void LoadRichEdit();
 
-    void Create(HWND parent, int id);
+    // `name` names the list when Windows will not make it.
+    void Create(HWND parent, int id, std::string_view name);
     HWND Handle() const { return hwnd_; }
 
     // Replaces the whole text, which may be as large as a run makes (9999 lines of 99).
     void SetText(const std::u16string& text);
-    std::u16string Text() const;
     // Where appending line by line would have left the view: at the last lines.
     void ScrollToEnd();
     void SelectAll();
@@ -32,9 +33,11 @@ private:
     HWND CreateControl(HWND parent, int id, HWND after);
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR refData);
+    static LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, OutputList& list);
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
+    std::string_view name_;
 };
 
 } // namespace voxtane

@@ -36,8 +36,7 @@ bool Put(UINT format, const void* data, std::size_t size)
 
 UINT RegisteredFormat(std::string_view name)
 {
-    const std::u16string wide = Utf8ToUtf16(name);
-    return RegisterClipboardFormatW(std::wstring(wide.begin(), wide.end()).c_str());
+    return RegisterClipboardFormatW(Utf8ToWide(name).c_str());
 }
 
 bool TakeClipboard(HWND owner, const std::u16string& text, const std::string& cp932)

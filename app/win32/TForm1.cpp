@@ -1,52 +1,36 @@
-// Ahead of every Windows header, which defines the VK_ key codes as macros.
-#include "NValKeyEntry.h"
-
 #include "TForm1.h"
 
-#include "ControlIds.h"
+#include "CreationError.h"
+#include "LabelPanel.h"
 #include "OutputListBuffer.h"
-#include "RunSettings.h"
-#include "ScrollBack.h"
 #include "SensitiveClipboard.h"
-#include "StrengthHint.h"
-#include "StringGenerator.h"
-#include "StringStrength.h"
 #include "SystemRandomSource.h"
-#include "Utf16Text.h"
 #include "WindowTexts.h"
+#include "Utf16Text.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <system_error>
-
 namespace voxtane {
 namespace {
 
-std::wstring Wide(std::string_view utf8)
+std::string Reason(const std::exception_ptr& failure)
 {
-    const std::u16string text = Utf8ToUtf16(utf8);
-    return std::wstring(text.begin(), text.end());
-}
-
-std::string WindowTextUtf8(HWND control)
-{
-    const int length = GetWindowTextLengthW(control);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
-    return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
-}
-
-bool IsChecked(HWND button)
-{
-    return Button_GetCheck(button) == BST_CHECKED;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown failure";
+    }
 }
 
 // Only the selected radio button of a group is a tab stop, so Tab enters the group there.
 void FollowCheckedWithTabStop(HWND button)
 {
     const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-    SetWindowLongPtrW(button, GWL_STYLE, IsChecked(button) ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    const bool checked = Button_GetCheck(button) == BST_CHECKED;
+    SetWindowLongPtrW(button, GWL_STYLE, checked ? style | WS_TABSTOP : style & ~WS_TABSTOP);
 }
 
 // A window of this program: coming back from one counts as becoming the program's active
@@ -70,24 +54,29 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = TForm1::ClassName;
-    RegisterClassExW(&windowClass);
+    // Registered once a program; a later window of the same class finds it there.
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw CreationError("the window class TForm1", "RegisterClassExW", GetLastError());
 }
 
 } // namespace
 
 TForm1::TForm1(RandomSource* random)
     : ownRandom_(random ? nullptr : std::make_unique<SystemRandomSource>()),
-      random_(random ? *random : *ownRandom_)
+      core_(*this, random ? *random : *ownRandom_)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterFormClass(instance, WindowProc);
-    // A fixed single border with the system menu, the minimise and the maximise button;
-    // the system chooses where the window first stands. The size follows once the window
+    // The system chooses where the window first stands; the size follows once the window
     // knows its DPI.
-    CreateWindowExW(0, ClassName, L"Voxtane", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, nullptr, nullptr, instance, this);
-    if (!hwnd_)
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW TForm1");
+    const HWND created = CreateWindowExW(0, ClassName, Utf8ToWide(Form1Layout.caption).c_str(), FormStyle,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                                         nullptr, instance, this);
+    // A failure inside WM_CREATE is the reason the window was not made; the error
+    // CreateWindowExW leaves says only that WM_CREATE refused it.
+    if (creationFailure_)
+        std::rethrow_exception(creationFailure_);
+    Created(created, Form1Layout.name);
 }
 
 TForm1::~TForm1()
@@ -110,7 +99,31 @@ LRESULT CALLBACK TForm1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         form->hwnd_ = nullptr;
     }
-    return form->HandleMessage(message, wParam, lParam);
+    try {
+        return form->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        return form->OnFailure(hwnd, message, wParam, lParam, std::current_exception());
+    }
+}
+
+LRESULT TForm1::OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::exception_ptr failure)
+{
+    // The window cannot be made: WM_CREATE refuses it, and the constructor says why.
+    if (message == WM_CREATE) {
+        creationFailure_ = failure;
+        return -1;
+    }
+    // Anything else is shown once, not again for each message the box lets through.
+    if (!reportingFailure_) {
+        reportingFailure_ = true;
+        try {
+            ShowWarning(WarningCaption, Reason(failure));
+        } catch (...) {
+            MessageBeep(MB_ICONERROR);
+        }
+        reportingFailure_ = false;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -123,8 +136,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnCreate();
         return 0;
     case WM_COMMAND:
-        OnCommand(GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_HWND(wParam, lParam),
-                  GET_WM_COMMAND_CMD(wParam, lParam));
+        OnCommand(GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_CMD(wParam, lParam));
         return 0;
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -133,14 +145,15 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnPaint();
         return 0;
     case WM_DRAWITEM:
-        OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        // The label panels are the window's only owner-drawn controls.
+        DrawLabelPanel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_DPICHANGED:
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_GETFONT:
         // The numeric fields take the window's font, as controls placed on a form do.
-        return reinterpret_cast<LRESULT>(fonts_.Window());
+        return reinterpret_cast<LRESULT>(fonts_.Get(FontFace::Window));
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -151,42 +164,40 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void TForm1::OnCreate()
 {
     dpi_ = GetDpiForWindow(hwnd_);
-    ReadLayout();
-    NValEdit1->SetOnValueChanged([this](TNValEdit&) { ShowStrengthHint(); });
-    ShowStrengthHint();
+    CreateControls();
+    core_.ShowStrengthHint();
 }
 
-void TForm1::OnCommand(int id, HWND control, UINT code)
+void TForm1::OnCommand(int dialogId, UINT code)
 {
-    switch (id) {
-    case IdButton1:
+    const ControlLayout* control = LayoutOf(dialogId);
+    switch (control ? control->kind : ControlKind::Panel) {
+    case ControlKind::Button:
         if (code == BN_CLICKED)
-            Button1Click(control);
-        break;
-    case IdRadioButton1:
-    case IdRadioButton2:
-        if (code == BN_CLICKED) {
-            FollowCheckedWithTabStop(RadioButton1);
-            FollowCheckedWithTabStop(RadioButton2);
-            RadioButtonClick(control);
-            ShowStrengthHint();
+            core_.Button1Click();
+        return;
+    case ControlKind::RadioButton:
+        if (code != BN_CLICKED)
+            return;
+        for (const ControlLayout& other : FormControls()) {
+            if (other.kind == ControlKind::RadioButton)
+                FollowCheckedWithTabStop(Control(other.id));
         }
+        core_.RadioButtonClick();
         break;
-    // Every control a run reads, but the count, which plays no part in one string.
-    case IdCheckBox1:
-    case IdCheckBox2:
-    case IdCheckBox3:
-    case IdCheckBox4:
-    case IdCheckBox6:
-        if (code == BN_CLICKED)
-            ShowStrengthHint();
+    case ControlKind::CheckBox:
+        if (code != BN_CLICKED)
+            return;
         break;
-    case IdEdit1:
-    case IdEdit2:
-        if (code == EN_CHANGE)
-            ShowStrengthHint();
+    case ControlKind::TextField:
+        if (code != EN_CHANGE)
+            return;
         break;
+    default:
+        return;
     }
+    // A setting that a run reads has changed.
+    core_.ShowStrengthHint();
 }
 
 void TForm1::OnActivate(UINT state, HWND other)
@@ -198,12 +209,17 @@ void TForm1::OnActivate(UINT state, HWND other)
             lastFocus_ = focus;
         return;
     }
-    if (!activatedOnce_ || IsOwnWindow(other)) {
-        activatedOnce_ = true;
-        FormActivate(hwnd_);
+    core_.FormActivate(IsOwnWindow(other));
+    SetFocus(lastFocus_ && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_) ? lastFocus_ : CheckedRadioButton());
+}
+
+HWND TForm1::CheckedRadioButton() const
+{
+    for (const ControlLayout& control : FormControls()) {
+        if (control.kind == ControlKind::RadioButton && IsChecked(control.id))
+            return Control(control.id);
     }
-    const HWND first = IsChecked(RadioButton1) ? RadioButton1 : RadioButton2;
-    SetFocus(lastFocus_ && IsWindowEnabled(lastFocus_) ? lastFocus_ : first);
+    return nullptr;
 }
 
 void TForm1::OnPaint()
@@ -212,14 +228,6 @@ void TForm1::OnPaint()
     const HDC dc = BeginPaint(hwnd_, &paint);
     PaintBevels(dc);
     EndPaint(hwnd_, &paint);
-}
-
-void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item)
-{
-    for (const LabelPanel* panel : {&Panel1, &Panel2, &Panel3, &Panel4}) {
-        if (item.hwndItem == panel->Handle())
-            panel->Draw(item);
-    }
 }
 
 void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested)
@@ -238,102 +246,58 @@ void TForm1::PreviewKeyDown(const MSG& message)
     // A key the focused numeric field keeps for itself (Enter with EnterNext, which moves
     // the focus on) never reaches the window's preview, as its own key-down handling ends
     // there.
-    auto key = static_cast<WORD>(message.wParam);
+    const auto key = static_cast<std::uint16_t>(message.wParam);
     if (const TNValEdit* field = TNValEdit::FromHandle(GetFocus()); field && field->KeepsKey(key))
         return;
-    FormKeyDown(hwnd_, key);
+    Guarded([&] { core_.FormKeyDown(key); });
 }
 
-void TForm1::RadioButtonClick(HWND)
+bool TForm1::IsChecked(ControlId id) const
 {
-    const bool lengthMode = IsChecked(RadioButton1);
-    Panel4.SetFontColor(lengthMode ? clBtnShadow : clWindowText);
-    Panel4.SetEnabled(!lengthMode);
-    EnableWindow(Edit1, !lengthMode);
-    Panel1.SetFontColor(lengthMode ? clWindowText : clBtnShadow);
-    Panel1.SetEnabled(lengthMode);
-    EnableWindow(NValEdit1->Handle(), lengthMode);
-    EnableWindow(GroupBox1, lengthMode);
-    for (HWND option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
-        EnableWindow(option, lengthMode);
+    return Button_GetCheck(Control(id)) == BST_CHECKED;
 }
 
-void TForm1::FormActivate(HWND sender)
+std::string TForm1::Text(ControlId id) const
 {
-    random_.Randomize();
-    RadioButtonClick(sender);
+    const HWND field = Control(id);
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(field, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
+    return Utf16ToUtf8(text);
 }
 
-void TForm1::FormKeyDown(HWND sender, WORD& key)
+void TForm1::SetListText(std::u16string_view text)
 {
-    // Shift, Ctrl and Alt play no part. The key is left as it is for the focused control.
-    if (key == VK_RETURN)
-        Button1Click(sender);
+    // The list takes the clipboard's CR LF form as it is.
+    list_.SetText(ClipboardText(text));
+    list_.ScrollToEnd();
 }
 
-RunControls TForm1::ReadRunControls() const
+bool TForm1::CopySensitiveText(std::u16string_view text, std::string_view cp932)
 {
-    RunControls controls;
-    controls.lengthMode = IsChecked(RadioButton1);
-    controls.digits = IsChecked(CheckBox1);
-    controls.upperCase = IsChecked(CheckBox2);
-    controls.lowerCase = IsChecked(CheckBox3);
-    controls.symbols = IsChecked(CheckBox4);
-    controls.moreDigits = IsChecked(CheckBox6);
-    controls.excludedChars = WindowTextUtf8(Edit2);
-    // The numbers as the fields show them (8.7 shows as 9, and a run makes 9 characters).
-    controls.length = NValEdit1->ShownValue();
-    controls.count = NValEdit2->ShownValue();
-    controls.pattern = WindowTextUtf8(Edit1);
-    return controls;
+    return voxtane::CopySensitiveText(hwnd_, std::u16string(text), std::string(cp932));
 }
 
-void TForm1::Button1Click(HWND)
+void TForm1::ShowWarning(std::string_view title, std::string_view text)
 {
-    const GenerationSettings settings = SettingsFromControls(ReadRunControls());
-    if (!settings.IsRunnable())
-        return;
-
-    OutputListBuffer lines;
-    const BatchOutcome outcome = GenerateBatch(settings, lines, random_);
-    // Replacing the whole text clears the list and fills it in one pass; the view then
-    // stands where appending line by line would have left it. The list takes the
-    // clipboard's CR LF form as it is.
-    const std::u16string text = ClipboardText(lines.ListText());
-    Memo1.SetText(text);
-    Memo1.ScrollToEnd();
-
-    if (outcome == BatchOutcome::boGaveUp) {
-        ShowWarning(GiveUpWarning);
-        return;
-    }
-    bool copied = true;
-    if (IsChecked(CheckBox7)) {
-        // Selected as the copy was made, so Ctrl+C in the list copies the same again.
-        Memo1.SelectAll();
-        copied = CopySensitiveText(hwnd_, text, lines.ClipboardBytes());
-    }
-    Memo1.ScrollUp(RunScrollBackLines);
-    if (!copied)
-        ShowWarning(CopyFailedWarning);
+    MessageBoxW(hwnd_, Utf8ToWide(text).c_str(), Utf8ToWide(title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
-void TForm1::ShowWarning(std::string_view utf8Text)
+void TForm1::SetFontColor(ControlId id, SystemColor color)
 {
-    MessageBoxW(hwnd_, Wide(utf8Text).c_str(), Wide(WarningCaption).c_str(), MB_OK | MB_ICONWARNING);
+    SetLabelPanelColor(Control(id), color == SystemColor::clBtnShadow ? clBtnShadow : clWindowText);
 }
 
-void TForm1::ShowStrengthHint()
+void TForm1::SetStrengthHint(std::string_view text)
 {
-    const GenerationSettings settings = SettingsFromControls(ReadRunControls());
-    std::wstring hint = Wide(StrengthHintText(MeasureStrength(settings), settings.Mode));
+    std::wstring hint = Utf8ToWide(text);
     // A tooltip breaks its lines at CR LF.
     for (std::size_t at = 0; (at = hint.find(L'\n', at)) != std::wstring::npos; at += 2)
         hint.insert(at, 1, L'\r');
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Button1);
+    tool.uId = reinterpret_cast<UINT_PTR>(toolTipButton_);
     tool.lpszText = hint.data();
     SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }

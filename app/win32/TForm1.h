@@ -1,65 +1,45 @@
 #pragma once
 
+#include "FormCore.h"
 #include "FormFonts.h"
-#include "LabelPanel.h"
 #include "OutputList.h"
 #include "RandomSource.h"
 #include "TNValEdit.h"
 
 #include <windows.h>
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace voxtane {
 
-struct RunControls;
-
-// The main window on Win32: the run settings, the run command and the output list. Its
-// controls are created from the stored layout (TForm1Layout.cpp); its handlers keep no
-// state. The window procedure only dispatches to the OnX handlers below.
-class TForm1 {
+// The main window on Win32. Its controls are made from the layout table
+// (TForm1Layout.cpp); what the window does is FormCore's, to which the window procedure
+// reports events and for which the window is the FormHost. The window keeps what is
+// Win32's own: the DPI, the painted bevels, the list replaced by a new RichEdit, the
+// focus over a deactivation and the radio buttons' tab stops.
+class TForm1 final : private FormHost {
 public:
     // The window draws from `random`, or from its own CSPRNG source when none is given.
+    // A window that cannot be made throws a CreationError naming the control that failed.
     explicit TForm1(RandomSource* random = nullptr);
-    ~TForm1();
+    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return hwnd_; }
-
-    // Event handlers; `sender` is the control that raised the event and is not used.
-    void Button1Click(HWND sender);
-    void FormActivate(HWND sender);
-    void FormKeyDown(HWND sender, WORD& key);
-    void RadioButtonClick(HWND sender);
+    // The window of a control in the layout; the numeric fields also as the controls they are.
+    HWND Control(ControlId id) const;
+    TNValEdit& NumericField(ControlId id) const;
+    OutputList& List() { return list_; }
 
     // The window's key preview, for the message loop: sees every key-down meant for the
     // window or one of its controls before the control does, and leaves the message as
     // it is for the control.
     void PreviewKeyDown(const MSG& message);
-
-    // Controls: Win32 windows, destroyed with the form's window; the numeric fields and
-    // label panels are objects of their own around their windows.
-    HWND Button1 = nullptr;
-    std::unique_ptr<TNValEdit> NValEdit1;
-    LabelPanel Panel1;
-    HWND Edit2 = nullptr;
-    LabelPanel Panel2;
-    std::unique_ptr<TNValEdit> NValEdit2;
-    LabelPanel Panel3;
-    OutputList Memo1;
-    HWND GroupBox1 = nullptr;
-    HWND CheckBox1 = nullptr;
-    HWND CheckBox2 = nullptr;
-    HWND CheckBox3 = nullptr;
-    HWND CheckBox4 = nullptr;
-    HWND CheckBox6 = nullptr;
-    HWND Edit1 = nullptr;
-    LabelPanel Panel4;
-    HWND RadioButton1 = nullptr;
-    HWND RadioButton2 = nullptr;
-    HWND CheckBox7 = nullptr;
 
     static constexpr const wchar_t* ClassName = L"TForm1";
     // A fixed single border: the user cannot resize the window by its edges.
@@ -68,33 +48,61 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // What a handler threw, at the edge of the window procedure: kept to end the window's
+    // creation, or shown.
+    LRESULT OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::exception_ptr failure);
+    // The same for a step called from outside the window procedure: the message loop's key
+    // preview, a numeric field's notification from inside its own subclass procedure.
+    template <typename Step>
+    void Guarded(Step&& step)
+    {
+        try {
+            step();
+        } catch (...) {
+            OnFailure(hwnd_, WM_NULL, 0, 0, std::current_exception());
+        }
+    }
 
     void OnCreate();
-    void OnCommand(int id, HWND control, UINT code);
+    void OnCommand(int dialogId, UINT code);
     void OnActivate(UINT state, HWND other);
     void OnPaint();
-    void OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
+    HWND CheckedRadioButton() const;
 
-    // TForm1Layout.cpp: creates the controls and applies the stored properties; places
-    // and sizes them (and the window) for the window's DPI.
-    void ReadLayout();
+    // TForm1Layout.cpp
+    static int DialogId(ControlId id);
+    static const ControlLayout* LayoutOf(int dialogId);
+    void CreateControls();
+    void CreateToolTip(HWND button, std::string_view buttonName);
     void ApplyDpi(UINT dpi);
     void PaintBevels(HDC dc) const;
 
-    RunControls ReadRunControls() const;
-    void ShowWarning(std::string_view utf8Text);
-    // Keeps the run button's tooltip on the strength of the current settings.
-    void ShowStrengthHint();
+    // FormHost
+    bool IsChecked(ControlId id) const override;
+    std::string Text(ControlId id) const override;
+    long double ShownValue(ControlId id) const override { return NumericField(id).ShownValue(); }
+    void SetListText(std::u16string_view text) override;
+    void SelectAllOfList() override { list_.SelectAll(); }
+    bool CopySensitiveText(std::u16string_view text, std::string_view cp932) override;
+    void ScrollListUp(int displayLines) override { list_.ScrollUp(displayLines); }
+    void ShowWarning(std::string_view title, std::string_view text) override;
+    void SetEnabled(ControlId id, bool enabled) override { EnableWindow(Control(id), enabled); }
+    void SetFontColor(ControlId id, SystemColor color) override;
+    void SetStrengthHint(std::string_view text) override;
 
     HWND hwnd_ = nullptr;
-    UINT dpi_ = 96;
+    UINT dpi_ = DesignDpi;
     FormFonts fonts_;
+    std::vector<std::unique_ptr<TNValEdit>> numericFields_;
+    OutputList list_;
     HWND toolTip_ = nullptr;
-    std::unique_ptr<RandomSource> ownRandom_;
-    RandomSource& random_;
-    bool activatedOnce_ = false;
+    HWND toolTipButton_ = nullptr;
     HWND lastFocus_ = nullptr;
+    std::unique_ptr<RandomSource> ownRandom_;
+    FormCore core_;
+    std::exception_ptr creationFailure_;
+    bool reportingFailure_ = false;
 };
 
 } // namespace voxtane

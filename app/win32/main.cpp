@@ -1,3 +1,4 @@
+#include "CreationError.h"
 #include "MessageLoop.h"
 #include "OutputList.h"
 #include "TForm1.h"
@@ -5,22 +6,21 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <memory>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    if (!voxtane::OutputList::LoadRichEdit()) {
-        MessageBoxW(nullptr, L"RichEdit が見つかりません。", L"Voxtane", MB_OK | MB_ICONERROR);
-        return 1;
-    }
+    std::unique_ptr<voxtane::TForm1> form;
     try {
-        voxtane::TForm1 form;
-        ShowWindow(form.Handle(), show);
-        UpdateWindow(form.Handle());
-        return voxtane::RunMessageLoop(form);
+        voxtane::OutputList::LoadRichEdit();
+        form = std::make_unique<voxtane::TForm1>();
     } catch (const std::exception& error) {
-        MessageBoxA(nullptr, error.what(), "Voxtane", MB_OK | MB_ICONERROR);
+        voxtane::ReportStartFailure(error.what());
         return 1;
     }
+    ShowWindow(form->Handle(), show);
+    UpdateWindow(form->Handle());
+    return voxtane::RunMessageLoop(*form);
 }

@@ -1,5 +1,6 @@
 #include "ConsoleOutput.h"
 
+#include "Utf16Text.h"
 #include "WriteError.h"
 
 #include <string>
@@ -11,16 +12,6 @@ namespace {
 
 // Older consoles refuse one large write: the text goes in pieces of this many units.
 constexpr DWORD LargestWrite = 8192;
-
-std::wstring ToUtf16(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(utf8.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
 
 bool IsLeadSurrogate(wchar_t unit)
 {
@@ -35,7 +26,7 @@ ConsoleOutput::ConsoleOutput(void* console) : console_(console)
 
 void ConsoleOutput::Write(std::string_view bytes)
 {
-    const std::wstring text = ToUtf16(bytes);
+    const std::wstring text = Utf8ToWide(bytes);
     std::wstring_view rest = text;
     while (!rest.empty()) {
         DWORD size = static_cast<DWORD>(std::min<std::size_t>(rest.size(), LargestWrite));

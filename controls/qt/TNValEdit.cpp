@@ -1,6 +1,7 @@
 #include "TNValEdit.h"
 
 #include "Cp932.h"
+#include "EventEdge.h"
 #include "PlatformServices.h"
 
 #include <QApplication>
@@ -16,20 +17,22 @@ TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent)
 
 void TNValEdit::changeEvent(QEvent* event)
 {
-    QLineEdit::changeEvent(event);
-    // The text colour of the palette is this control's font colour.
-    if (event->type() != QEvent::PaletteChange)
-        return;
-    // A font colour taken from the desktop's palette follows it; the nested change that
-    // this causes reports the font colour.
-    const QColor shown = palette().color(QPalette::Active, QPalette::Text);
-    if (systemFontColor_ && shown == *systemFontColor_ && shown != ColorValue(clWindowText, QPalette::Active)) {
-        SetFontColor(clWindowText);
-        return;
-    }
-    if (shown != systemFontColor_)
-        systemFontColor_.reset();
-    core.FontChanged();
+    AtEventEdge("numeric field", [&] {
+        QLineEdit::changeEvent(event);
+        // The text colour of the palette is this control's font colour.
+        if (event->type() != QEvent::PaletteChange)
+            return;
+        // A font colour taken from the desktop's palette follows it; the nested change that
+        // this causes reports the font colour.
+        const QColor shown = palette().color(QPalette::Active, QPalette::Text);
+        if (systemFontColor_ && shown == *systemFontColor_ && shown != ColorValue(clWindowText, QPalette::Active)) {
+            SetFontColor(clWindowText);
+            return;
+        }
+        if (shown != systemFontColor_)
+            systemFontColor_.reset();
+        core.FontChanged();
+    });
 }
 
 std::string TNValEdit::EditText() const
@@ -59,17 +62,6 @@ int TNValEdit::SelStart() const
 int TNValEdit::SelLength() const
 {
     return static_cast<int>(selectedText().size());
-}
-
-void TNValEdit::ValueStored()
-{
-    const long double value = Value();
-    const long double shown = ShownValue();
-    if (value == reportedValue_ && shown == reportedShownValue_)
-        return;
-    reportedValue_ = value;
-    reportedShownValue_ = shown;
-    emit ValueChanged();
 }
 
 QColor TNValEdit::ColorValue(TColor color, QPalette::ColorGroup group) const

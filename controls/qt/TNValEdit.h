@@ -1,8 +1,6 @@
 #pragma once
 
-#include "NValEditCore.h"
-#include "NValEditHost.h"
-#include "NValKeyEntry.h"
+#include "NValEditProperties.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -16,9 +14,10 @@ class QMenu;
 namespace voxtane {
 
 // A right-aligned edit that holds a number rather than free text and always renders its
-// own text from that number. The value logic lives in NValEditCore; this class maps the
-// edit's events onto it and applies what it decides (text, caret, colour, beep, message).
-class TNValEdit : public QLineEdit, private NValEditHost {
+// own text from that number. The value logic lives in NValEditCore; this class forwards
+// the edit's events to it and applies what it decides (text, caret, colour, beep, message).
+// Its properties are those of NValEditProperties, which the Win32 control shares.
+class TNValEdit : public QLineEdit, public NValEditProperties {
     Q_OBJECT
     Q_PROPERTY(int MaxDigits READ MaxDigits WRITE SetMaxDigits)
     Q_PROPERTY(bool PrmtNegative READ PrmtNegative WRITE SetPrmtNegative)
@@ -38,46 +37,9 @@ class TNValEdit : public QLineEdit, private NValEditHost {
 public:
     explicit TNValEdit(QWidget* parent = nullptr);
 
-    int MaxDigits() const { return core.Fields().MaxDigits; }
-    bool PrmtNegative() const { return core.Fields().PrmtNegative; }
-    int FixDecimal() const { return core.Fields().FixDecimal; }
-    bool DelAllClear() const { return core.Fields().DelAllClear; }
-    char LeadingChar() const { return core.Fields().LeadingChar; }
-    bool ZeroDisplay() const { return core.Fields().ZeroDisplay; }
-    long double Value() const { return core.Fields().Value; }
-    // The number the text shows: Value rounded half away from zero to the decimals shown.
-    long double ShownValue() const { return core.ShownValue(); }
-    bool PutAComma() const { return core.Fields().PutAComma; }
-    bool EnterNext() const { return core.Fields().EnterNext; }
-    bool ArrowNext() const { return core.Fields().ArrowNext; }
     QColor MinusColor() const { return ColorValue(core.Fields().MinusColor, QPalette::Active); }
-    QString Text() const { return text(); }
-    bool AutoSelect() const { return autoSelect_; }
-
-    void SetMaxDigits(int n) { core.SetMaxDigits(n); }
-    void SetPrmtNegative(bool b) { core.SetPrmtNegative(b); }
-    void SetFixDecimal(int n) { core.SetFixDecimal(n); }
-    void SetDelAllClear(bool b) { core.Fields().DelAllClear = b; }
-    void SetLeadingChar(char c) { core.SetLeadingChar(c); }
-    void SetZeroDisplay(bool b) { core.SetZeroDisplay(b); }
-    void SetValue(long double v) { core.SetValue(v); }
-    void SetPutAComma(bool b) { core.SetPutAComma(b); }
-    void SetEnterNext(bool b) { core.Fields().EnterNext = b; }
-    void SetArrowNext(bool b) { core.Fields().ArrowNext = b; }
     void SetMinusColor(const QColor& c) { core.SetMinusColor(c.rgba()); }
-    void SetAutoSelect(bool b) { autoSelect_ = b; }
-
-    // Loading from stored settings: SetReading(true), assign the properties in their
-    // declaration order, SetReading(false), then Loaded() once.
-    void SetReading(bool reading) { reading_ = reading; }
-    void Loaded() { core.Loaded(); }
-
-    // Whether the control sits in a form designer, where conflicting values are reported.
-    void SetDesigning(bool designing) { designing_ = designing; }
-
-    // The whole state, for code that reads the entry counters.
-    const NValEditFields& Fields() const { return core.Fields(); }
-    NValEditCore& Core() { return core; }
+    QString Text() const { return text(); }
 
     // A text written from outside: the edit's own setText and clear, after which the text
     // is read as a number, even when it equals the text shown (QLineEdit reports no
@@ -133,12 +95,11 @@ protected:
 
 private:
     // NValEditHost
-    bool IsReading() const override { return reading_; }
-    bool IsDesigning() const override { return designing_; }
     bool HasParent() const override { return parentWidget() != nullptr; }
     bool ReadOnly() const override { return isReadOnly(); }
     std::string EditText() const override;
     void SetEditText(const std::string& text) override;
+    int TextLength() const override { return static_cast<int>(text().size()); }
     int SelStart() const override;
     int SelLength() const override;
     void SetSelStart(int position) override { setCursorPosition(position); }
@@ -148,38 +109,29 @@ private:
     // A colour as the control draws it in a colour group: a system colour from the
     // desktop's palette.
     QColor ColorValue(TColor color, QPalette::ColorGroup group) const;
-    void ValueStored() override;
+    void StoredValueChanged() override { emit ValueChanged(); }
     void Beep() override;
     void ShowMessage(const std::string& utf8Message) override;
     void FocusNextControl(bool previous) override { focusNextPrevChild(!previous); }
 
-    NValEditCore core{*this};
-    bool reading_ = false;
-    bool designing_ = false;
     bool writingOwnText_ = false;
     // The bytes last written: a leading character such as 0xA0 has no Unicode form that
     // converts back, so the control's own text is not rebuilt from what the edit shows.
     std::string ownText_;
     // The desktop's text colour last set as the font colour, while the font shows it.
     std::optional<QColor> systemFontColor_;
-    long double reportedValue_ = 0;
-    long double reportedShownValue_ = 0;
 
     // TNValEditMessages.cpp
     void ConnectTextSignals();
     void TextChanged();
     void ReadOutsideText();
-    void ApplyValue(long double v);
-    bool autoSelect_ = true;
     bool runningCommand_ = false; // an edit command is in its standard course
     bool userEdited_ = false;     // the change being reported was an edit, not a setText
 
     // TNValEditKeyboard.cpp
-    bool OfferedToWindow(int virtualKey) const;
-    bool KeyDown(int virtualKey);
+    bool OfferedToWindow(Key key) const;
     bool RunEditCommand(const QKeyEvent& event);
     void TypeCharacter(char key);
-    NValKeyEntry keyEntry{core, *this};
     KeyPressHandler onKeyPress_;
 };
 

@@ -4,6 +4,7 @@
 #include "TNValEdit.h"
 
 #include "Cp932.h"
+#include "EventEdge.h"
 #include "PlatformServices.h"
 
 #include <QDialog>
@@ -16,43 +17,42 @@
 namespace voxtane {
 namespace {
 
-int virtualKeyOf(const QKeyEvent& event)
+Key keyOf(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Backspace:
-        return VK_BACK;
+        return Key::Back;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return VK_RETURN;
+        return Key::Return;
     case Qt::Key_Escape:
-        return VK_ESCAPE;
+        return Key::Escape;
     case Qt::Key_End:
-        return VK_END;
+        return Key::End;
     case Qt::Key_Home:
-        return VK_HOME;
+        return Key::Home;
     case Qt::Key_Left:
-        return VK_LEFT;
+        return Key::Left;
     case Qt::Key_Up:
-        return VK_UP;
+        return Key::Up;
     case Qt::Key_Right:
-        return VK_RIGHT;
+        return Key::Right;
     case Qt::Key_Down:
-        return VK_DOWN;
+        return Key::Down;
     case Qt::Key_Insert:
-        return VK_INSERT;
+        return Key::Insert;
     case Qt::Key_Delete:
-        return VK_DELETE;
+        return Key::Delete;
     default:
-        return VK_NONE;
+        return Key::None;
     }
 }
 
 // Keys not kept by the entry that QLineEdit may handle: they move the caret or the
 // selection, or (Enter, Up, Down) are left by it for the window.
-bool passedToEdit(int virtualKey)
+bool passedToEdit(Key key)
 {
-    return virtualKey == VK_RIGHT || virtualKey == VK_END || virtualKey == VK_RETURN
-        || virtualKey == VK_UP || virtualKey == VK_DOWN;
+    return key == Key::Right || key == Key::End || key == Key::Return || key == Key::Up || key == Key::Down;
 }
 
 Qt::KeyboardModifiers chordModifiers(const QKeyEvent& event)
@@ -91,23 +91,23 @@ bool hasDefaultButton(const QWidget& window)
 
 } // namespace
 
-bool TNValEdit::OfferedToWindow(int virtualKey) const
+bool TNValEdit::OfferedToWindow(Key key) const
 {
     // With EnterNext the control wants every key; without it Enter and Escape go to the
     // window first when it has a default button or cancels as a dialog.
     if (EnterNext())
         return false;
-    if (virtualKey == VK_RETURN)
+    if (key == Key::Return)
         return hasDefaultButton(*window());
-    if (virtualKey == VK_ESCAPE)
+    if (key == Key::Escape)
         return qobject_cast<const QDialog*>(window()) != nullptr;
     return false;
 }
 
 bool TNValEdit::KeepsKey(const QKeyEvent& event) const
 {
-    const int virtualKey = virtualKeyOf(event);
-    return !OfferedToWindow(virtualKey) && keyEntry.KeepsKey(virtualKey);
+    const Key key = keyOf(event);
+    return !OfferedToWindow(key) && keyEntry.KeepsKey(key);
 }
 
 bool TNValEdit::event(QEvent* event)
@@ -122,39 +122,29 @@ bool TNValEdit::event(QEvent* event)
 
 void TNValEdit::keyPressEvent(QKeyEvent* event)
 {
-    const int virtualKey = virtualKeyOf(*event);
-    if (OfferedToWindow(virtualKey)) {
-        event->ignore();
-        return;
-    }
+    AtEventEdge("numeric field", [&] {
+        const Key key = keyOf(*event);
+        if (OfferedToWindow(key)) {
+            event->ignore();
+            return;
+        }
 
-    // The key-down first, then the characters the key types.
-    if (KeyDown(virtualKey))
-        event->accept();
-    else if (RunEditCommand(*event))
-        event->accept();
-    else if (passedToEdit(virtualKey))
-        QLineEdit::keyPressEvent(event);
-    else
-        event->ignore();
+        // The key-down first, then the characters the key types.
+        if (keyEntry.KeyDown(key))
+            event->accept();
+        else if (RunEditCommand(*event))
+            event->accept();
+        else if (passedToEdit(key))
+            QLineEdit::keyPressEvent(event);
+        else
+            event->ignore();
 
-    const std::string typed = typedBytes(*event);
-    for (const char key : typed)
-        TypeCharacter(key);
-    if (virtualKey == VK_NONE && !typed.empty())
-        event->accept();
-}
-
-bool TNValEdit::KeyDown(int virtualKey)
-{
-    // Escape sets the saved value again, which may conflict with settings changed since;
-    // at design time that throws, and Qt's event dispatch must not be unwound by it.
-    try {
-        return keyEntry.KeyDown(virtualKey);
-    } catch (const ENValEditError& error) {
-        voxtane::ShowMessage(QString::fromUtf8(error.what()));
-        return true;
-    }
+        const std::string typed = typedBytes(*event);
+        for (const char key : typed)
+            TypeCharacter(key);
+        if (key == Key::None && !typed.empty())
+            event->accept();
+    });
 }
 
 // Edit commands on keys that type no character: Ctrl+Insert copies, Shift+Insert pastes,
@@ -216,11 +206,13 @@ void TNValEdit::TypeCharacter(char key)
 
 void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    // A composition is never shown; committed text is typed like keys, byte by byte, so
-    // a double-byte character changes nothing.
-    for (const char key : Utf8ToCp932LeavingOut(event->commitString().toStdString()))
-        TypeCharacter(key);
-    event->accept();
+    AtEventEdge("numeric field", [&] {
+        // A composition is never shown; committed text is typed like keys, byte by byte, so
+        // a double-byte character changes nothing.
+        for (const char key : Utf8ToCp932LeavingOut(event->commitString().toStdString()))
+            TypeCharacter(key);
+        event->accept();
+    });
 }
 
 } // namespace voxtane

@@ -4,6 +4,7 @@
 #include "TNValEdit.h"
 
 #include "Cp932.h"
+#include "EventEdge.h"
 #include "PlatformServices.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,30 +34,30 @@ void TNValEdit::ConnectTextSignals()
 
 void TNValEdit::TextChanged()
 {
-    const bool edited = std::exchange(userEdited_, false);
-    if (!reading_) {
-        // setText has just cleared Modified, so it is set after the text is stored.
-        setModified(true);
-        emit Change();
-    }
-    // Own writes, and the standard course of a command (its own step follows), stay as
-    // they are. A text written from outside is parsed once the control has shown a value;
-    // an edit by any other route (insert, del, input method, a key passed on) always is.
-    if (writingOwnText_ || runningCommand_)
-        return;
-    if (edited)
-        ApplyValue(core.TextToValue(EditText()));
-    else
-        ReadOutsideText();
+    AtEventEdge("numeric field", [&] {
+        const bool edited = std::exchange(userEdited_, false);
+        if (!IsReading()) {
+            // setText has just cleared Modified, so it is set after the text is stored.
+            setModified(true);
+            emit Change();
+        }
+        // Own writes, and the standard course of a command (its own step follows), stay as
+        // they are. A text written from outside is parsed once the control has shown a value;
+        // an edit by any other route (insert, del, input method, a key passed on) always is.
+        if (writingOwnText_ || runningCommand_)
+            return;
+        if (edited)
+            core.ReadEditText();
+        else
+            ReadOutsideText();
+    });
 }
 
 void TNValEdit::ReadOutsideText()
 {
-    // Only once the control has shown a value.
-    if (!HasParent() || !core.Fields().ReparseOnSetText)
-        return;
     const QString outside = text();
-    ApplyValue(core.TextToValue(EditText()));
+    if (!core.ReadOutsideText())
+        return;
     setCursorPosition(static_cast<int>(text().size()));
     // Qt tells assistive technology of the outside text only after the value is shown
     // here, so a screen reader would read out the outside text last; it hears the text
@@ -83,29 +85,14 @@ void TNValEdit::clear()
         QLineEdit::clear();
 }
 
-void TNValEdit::ApplyValue(long double v)
-{
-    // SetValue throws only at design time. These calls come from Qt's event dispatch,
-    // which must not be unwound by an exception, so the message is shown instead.
-    try {
-        core.SetValue(v);
-    } catch (const ENValEditError& error) {
-        voxtane::ShowMessage(QString::fromUtf8(error.what()));
-    }
-}
-
 void TNValEdit::WMPaste()
 {
     // The edit's own paste never runs: the whole value comes from the clipboard text.
-    long double v = 0;
+    std::optional<std::string> cp932;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText()) {
-        // A character that code page 932 cannot hold makes the text unreadable.
-        const std::optional<std::string> cp932 = Utf8ToCp932(data->text().toStdString());
-        if (cp932)
-            v = core.TextToValue(*cp932);
-    }
-    ApplyValue(v);
+    if (data && data->hasText())
+        cp932 = Utf8ToCp932(data->text().toStdString());
+    core.Paste(cp932);
 }
 
 void TNValEdit::WMCut()
@@ -113,7 +100,7 @@ void TNValEdit::WMCut()
     runningCommand_ = true;
     cut();
     runningCommand_ = false;
-    ApplyValue(0);
+    core.TextRemoved();
 }
 
 void TNValEdit::WMClear()
@@ -123,7 +110,7 @@ void TNValEdit::WMClear()
     if (hasSelectedText())
         del();
     runningCommand_ = false;
-    ApplyValue(0);
+    core.TextRemoved();
 }
 
 void TNValEdit::WMUndo()
@@ -132,7 +119,7 @@ void TNValEdit::WMUndo()
     undo();
     runningCommand_ = false;
     // With nothing to undo this re-reads the text, dropping digits it does not show.
-    ApplyValue(core.TextToValue(EditText()));
+    core.ReadEditText();
 }
 
 QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -146,69 +133,61 @@ QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TNValEdit::focusInEvent(QFocusEvent* event)
 {
-    // Our own context menu takes the focus while it is open; the edit never lost it.
-    if (event->reason() == Qt::PopupFocusReason) {
+    AtEventEdge("numeric field", [&] {
+        // Our own context menu takes the focus while it is open; the edit never lost it.
+        if (event->reason() == Qt::PopupFocusReason) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        // Qt delivers the focus before the mouse press, so the reason stands in for the
+        // activation by mouse that comes ahead of the focus.
+        if (event->reason() == Qt::MouseFocusReason)
+            core.MouseActivate();
+        const bool hadSelection = hasSelectedText();
+        const int caret = cursorPosition();
         QLineEdit::focusInEvent(event);
-        return;
-    }
-    NValEditFields& f = core.Fields();
-    // Qt delivers the focus before the mouse press, so the reason stands in for the
-    // activation by mouse that comes ahead of the focus.
-    if (event->reason() == Qt::MouseFocusReason)
-        f.MouseActivated = true;
-    const bool hadSelection = hasSelectedText();
-    const int caret = cursorPosition();
-    QLineEdit::focusInEvent(event);
 
-    f.SavedValue = f.Value;
-    // The input method needs no closing here: inputMethodQuery keeps it closed throughout.
-    if (autoSelect_ && !f.MouseActivated)
-        selectAll();
-    else if (!hadSelection && hasSelectedText())
-        setCursorPosition(caret); // QLineEdit selects all on Tab by itself
-    f.MouseActivated = false;
+        // The input method needs no closing here: inputMethodQuery keeps it closed throughout.
+        if (!core.FocusIn() && !hadSelection && hasSelectedText())
+            setCursorPosition(caret); // QLineEdit selects all on Tab by itself
+    });
 }
 
 void TNValEdit::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
-        return;
-    NValEditFields& f = core.Fields();
-    f.SavedValue = f.Value;
-    f.MouseActivated = false;
-    // Leaves editing in the normal rendering: a pending point goes.
-    ApplyValue(f.Value);
+    AtEventEdge("numeric field", [&] {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() == Qt::PopupFocusReason)
+            return;
+        core.FocusOut();
+    });
 }
 
 void TNValEdit::mousePressEvent(QMouseEvent* event)
 {
-    // A press on a control that already has the focus: no focus event follows.
-    core.Fields().MouseActivated = true;
-    QLineEdit::mousePressEvent(event);
+    AtEventEdge("numeric field", [&] {
+        // A press on a control that already has the focus: no focus event follows.
+        core.MouseActivate();
+        QLineEdit::mousePressEvent(event);
+    });
 }
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QLineEdit::mouseDoubleClickEvent(event);
-    core.Fields().DoubleClicked = true;
+    AtEventEdge("numeric field", [&] {
+        QLineEdit::mouseDoubleClickEvent(event);
+        core.DoubleClick();
+    });
 }
 
 void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A middle release would insert the X11 selection as free text; it is dropped.
-    if (event->button() != Qt::MiddleButton)
-        QLineEdit::mouseReleaseEvent(event);
-
-    NValEditFields& f = core.Fields();
-    if (!f.DoubleClicked) {
-        const int length = static_cast<int>(text().size());
-        const bool allSelected = SelStart() == 0 && SelLength() == length;
-        setCursorPosition(length);
-        if (allSelected)
-            selectAll();
-    }
-    f.DoubleClicked = false;
+    AtEventEdge("numeric field", [&] {
+        // A middle release would insert the X11 selection as free text; it is dropped.
+        if (event->button() != Qt::MiddleButton)
+            QLineEdit::mouseReleaseEvent(event);
+        core.MouseButtonUp();
+    });
 }
 
 QMenu* TNValEdit::createContextMenu()
@@ -222,7 +201,8 @@ QMenu* TNValEdit::createContextMenu()
     auto add = [&](const QString& caption, bool enabled, auto handler) {
         QAction* action = menu->addAction(caption);
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { AtEventEdge("numeric field", [&] { std::invoke(handler, this); }); });
     };
     add(QStringLiteral("元に戻す(&U)"), editable && isUndoAvailable(), &TNValEdit::WMUndo);
     menu->addSeparator();
@@ -238,9 +218,11 @@ QMenu* TNValEdit::createContextMenu()
 
 void TNValEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    AtEventEdge("numeric field", [&] {
+        QMenu* menu = createContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    });
 }
 
 } // namespace voxtane

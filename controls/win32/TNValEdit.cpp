@@ -1,8 +1,5 @@
 // TNValEdit as a subclassed EDIT: creation, the message dispatch, and the edit control
 // underneath the value logic (text, selection, colour, beep, focus).
-// Ahead of every Windows header, which defines the VK_ key codes as macros.
-#include "NValKeyEntry.h"
-
 #include "TNValEdit.h"
 
 #include "DialogNavigation.h"
@@ -31,7 +28,6 @@ constexpr DWORD EditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | 
 } // namespace
 
 TNValEdit::TNValEdit(HWND parent, int controlId, const RECT& bounds)
-    : keyEntry_(std::make_unique<NValKeyEntry>(core, static_cast<NValEditHost&>(*this)))
 {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", EditStyle, bounds.left, bounds.top,
@@ -72,7 +68,14 @@ LRESULT CALLBACK TNValEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam,
         edit->hwnd_ = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
-    return edit->WndProc(message, wParam, lParam);
+    // Nothing may unwind into the system's window code. A step that fails (only memory
+    // running out can make one) is refused as a refused key is: with the beep, the value kept.
+    try {
+        return edit->WndProc(message, wParam, lParam);
+    } catch (...) {
+        MessageBeep(MB_OK);
+        return 0;
+    }
 }
 
 LRESULT TNValEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -164,7 +167,7 @@ LRESULT TNValEdit::OnCtlColor(HDC dc, int backgroundIndex)
 
 void TNValEdit::Change()
 {
-    if (reading_)
+    if (IsReading())
         return;
     // A text write has just cleared the modified flag, so it is set after the text.
     SetModified(true);
@@ -231,6 +234,11 @@ void TNValEdit::SetEditText(const std::string& cp932)
     SetWindowTextW(hwnd_, text.c_str());
 }
 
+int TNValEdit::TextLength() const
+{
+    return GetWindowTextLengthW(hwnd_);
+}
+
 int TNValEdit::SelStart() const
 {
     DWORD start = 0;
@@ -258,14 +266,8 @@ void TNValEdit::SelectAll()
     SendMessageW(hwnd_, EM_SETSEL, 0, -1);
 }
 
-void TNValEdit::ValueStored()
+void TNValEdit::StoredValueChanged()
 {
-    const long double value = Value();
-    const long double shown = ShownValue();
-    if (value == reportedValue_ && shown == reportedShownValue_)
-        return;
-    reportedValue_ = value;
-    reportedShownValue_ = shown;
     if (onValueChanged_)
         onValueChanged_(*this);
 }

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "NValEditCore.h"
-#include "NValEditHost.h"
+#include "NValEditProperties.h"
 
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace voxtane {
 
-class NValKeyEntry;
-
 // A right-aligned edit of one visible line that holds a number rather than free text and
 // always renders its own text from that number. The value logic lives in NValEditCore;
-// this class is a subclassed EDIT that maps the edit's messages onto it and applies what
-// it decides (text, caret, colour, beep, message).
+// this class is a subclassed EDIT that forwards the edit's messages to it and applies what
+// it decides (text, caret, colour, beep, message). Its properties are those of
+// NValEditProperties, which the Qt control shares.
 //
 // The parent window hands back the notifications Windows sends it about the edit
 // (HandleParentMessage), and its message loop runs IsDialogMessage, or it is a dialog:
 // Enter, Escape, Up and Down reach the control, or the window, through the dialog manager.
-class TNValEdit : private NValEditHost {
+class TNValEdit : public NValEditProperties {
 public:
     // Creates the edit as a child of parent, at bounds in the parent's client coordinates,
     // and subclasses it. The text starts empty; nothing is shown until a value is set or
@@ -36,42 +33,14 @@ public:
     // The control behind a window handle, or nullptr when the window is not a TNValEdit.
     static TNValEdit* FromHandle(HWND hwnd);
 
-    int MaxDigits() const { return core.Fields().MaxDigits; }
-    bool PrmtNegative() const { return core.Fields().PrmtNegative; }
-    int FixDecimal() const { return core.Fields().FixDecimal; }
-    bool DelAllClear() const { return core.Fields().DelAllClear; }
-    char LeadingChar() const { return core.Fields().LeadingChar; }
-    bool ZeroDisplay() const { return core.Fields().ZeroDisplay; }
-    long double Value() const { return core.Fields().Value; }
-    // The number the text shows: Value rounded half away from zero to the decimals shown.
-    long double ShownValue() const { return core.ShownValue(); }
-    bool PutAComma() const { return core.Fields().PutAComma; }
-    bool EnterNext() const { return core.Fields().EnterNext; }
-    bool ArrowNext() const { return core.Fields().ArrowNext; }
     TColor MinusColor() const { return core.Fields().MinusColor; }
-    // The colour of numbers that are not negative; follows font colours set from outside.
-    TColor PlainColor() const { return core.Fields().PlainColor; }
-    bool ReparseOnSetText() const { return core.Fields().ReparseOnSetText; }
+    void SetMinusColor(TColor c) { core.SetMinusColor(c); }
     // The edit's text as it stands.
     std::wstring Text() const;
-    // Select the whole text when the focus arrives by keyboard.
-    bool AutoSelect() const { return autoSelect_; }
     bool ReadOnly() const override;
     // The edit's modified flag (EM_GETMODIFY), set by every change of the text.
     bool Modified() const;
 
-    void SetMaxDigits(int n) { core.SetMaxDigits(n); }
-    void SetPrmtNegative(bool b) { core.SetPrmtNegative(b); }
-    void SetFixDecimal(int n) { core.SetFixDecimal(n); }
-    void SetDelAllClear(bool b) { core.Fields().DelAllClear = b; }
-    void SetLeadingChar(char c) { core.SetLeadingChar(c); }
-    void SetZeroDisplay(bool b) { core.SetZeroDisplay(b); }
-    void SetValue(long double v) { core.SetValue(v); }
-    void SetPutAComma(bool b) { core.SetPutAComma(b); }
-    void SetEnterNext(bool b) { core.Fields().EnterNext = b; }
-    void SetArrowNext(bool b) { core.Fields().ArrowNext = b; }
-    void SetMinusColor(TColor c) { core.SetMinusColor(c); }
-    void SetAutoSelect(bool b) { autoSelect_ = b; }
     void SetReadOnly(bool b);
     void SetModified(bool b);
 
@@ -80,18 +49,6 @@ public:
     // number is shown the text keeps the minus colour.
     TColor FontColor() const override { return fontColor_; }
     void SetFontColor(TColor color) override;
-
-    // Loading from stored settings: SetReading(true), assign the properties in their
-    // declaration order, SetReading(false), then Loaded() once.
-    void SetReading(bool reading) { reading_ = reading; }
-    void Loaded() { core.Loaded(); }
-
-    // Whether the control sits in a form designer, where conflicting values are reported.
-    void SetDesigning(bool designing) { designing_ = designing; }
-
-    // The whole state, for code that reads the entry counters.
-    const NValEditFields& Fields() const { return core.Fields(); }
-    NValEditCore& Core() { return core; }
 
     // OnChange: the text changed (not while stored settings are applied); Modified is set
     // first. OnValueChanged: Value, or the number the text shows, changed; raised once the
@@ -120,16 +77,15 @@ public:
 
 private:
     // NValEditHost
-    bool IsReading() const override { return reading_; }
-    bool IsDesigning() const override { return designing_; }
     bool HasParent() const override;
     std::string EditText() const override;
     void SetEditText(const std::string& text) override;
+    int TextLength() const override;
     int SelStart() const override;
     int SelLength() const override;
     void SetSelStart(int position) override;
     void SelectAll() override;
-    void ValueStored() override;
+    void StoredValueChanged() override;
     void Beep() override;
     void ShowMessage(const std::string& utf8Message) override;
     void FocusNextControl(bool previous) override;
@@ -163,22 +119,14 @@ private:
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnReplaceSel(WPARAM wParam, LPARAM lParam);
     void ReadOutsideText();
-    void ApplyValue(long double v);
 
     HWND hwnd_ = nullptr;
-    NValEditCore core{*this};
-    std::unique_ptr<NValKeyEntry> keyEntry_;
-    bool reading_ = false;
-    bool designing_ = false;
-    bool autoSelect_ = true;
     TColor fontColor_ = clWindowText;
     // The bytes last written: a leading character such as 0xA0 has no Unicode form that
     // converts back, so the control's own text is not rebuilt from what the edit shows.
     std::string ownText_;
     // Set when EN_CHANGE arrives; a multi-line edit sends none for WM_SETTEXT.
     bool changeNotified_ = false;
-    long double reportedValue_ = 0;
-    long double reportedShownValue_ = 0;
     NotifyHandler onChange_;
     NotifyHandler onValueChanged_;
     KeyPressHandler onKeyPress_;

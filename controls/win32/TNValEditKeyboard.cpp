@@ -2,17 +2,31 @@
 // filter of the calculator-style entry. The edit itself never inserts or deletes a
 // character; it sees only the keys the table passes on and the clipboard control
 // characters the filter leaves.
-
-// Ahead of every Windows header, which defines the VK_ key codes as macros.
-#include "NValKeyEntry.h"
-
 #include "TNValEdit.h"
 
 #include "DialogNavigation.h"
+#include "NValKeyEntry.h"
 #include "PlatformServices.h"
 #include "WideText.h"
 
 namespace voxtane {
+namespace {
+
+// The table's key codes are the virtual keys' own numbers, so a virtual key converts as it
+// is, and one the table does not name is passed on.
+static_assert(static_cast<int>(Key::Back) == VK_BACK && static_cast<int>(Key::Return) == VK_RETURN
+              && static_cast<int>(Key::Escape) == VK_ESCAPE && static_cast<int>(Key::End) == VK_END
+              && static_cast<int>(Key::Home) == VK_HOME && static_cast<int>(Key::Left) == VK_LEFT
+              && static_cast<int>(Key::Up) == VK_UP && static_cast<int>(Key::Right) == VK_RIGHT
+              && static_cast<int>(Key::Down) == VK_DOWN && static_cast<int>(Key::Insert) == VK_INSERT
+              && static_cast<int>(Key::Delete) == VK_DELETE);
+
+Key keyOf(WPARAM virtualKey)
+{
+    return static_cast<Key>(static_cast<int>(virtualKey));
+}
+
+} // namespace
 
 bool TNValEdit::OfferedToWindow(UINT virtualKey) const
 {
@@ -29,7 +43,7 @@ bool TNValEdit::OfferedToWindow(UINT virtualKey) const
 
 bool TNValEdit::KeepsKey(UINT virtualKey) const
 {
-    return !OfferedToWindow(virtualKey) && keyEntry_->KeepsKey(static_cast<int>(virtualKey));
+    return !OfferedToWindow(virtualKey) && keyEntry.KeepsKey(keyOf(virtualKey));
 }
 
 LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
@@ -54,15 +68,8 @@ LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
 LRESULT TNValEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)
 {
     // Shift, Ctrl and the key data make no difference: Shift+Delete is Delete, not cut.
-    try {
-        if (keyEntry_->KeyDown(static_cast<int>(wParam)))
-            return 0;
-    } catch (const ENValEditError& error) {
-        // Escape sets the saved value again, which may conflict with settings changed
-        // since; at design time that is reported, not thrown through the window procedure.
-        ShowMessage(error.what());
+    if (keyEntry.KeyDown(keyOf(wParam)))
         return 0;
-    }
     // Shift+Insert would have the edit insert the clipboard text at the caret; it is the
     // paste command instead, as Ctrl+V is.
     if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
@@ -103,7 +110,7 @@ void TNValEdit::TypeCharacter(char key, LPARAM lParam)
 {
     if (onKeyPress_)
         onKeyPress_(*this, key);
-    keyEntry_->KeyPress(key);
+    keyEntry.KeyPress(key);
     // What the filter leaves is a clipboard command, which the edit turns into WM_COPY,
     // WM_PASTE, WM_CUT or WM_UNDO.
     if (key != 0) {

@@ -10,36 +10,18 @@
 
 namespace voxtane {
 
-void TNValEdit::ApplyValue(long double v)
-{
-    // SetValue throws only at design time; a window procedure must not be unwound by it.
-    try {
-        core.SetValue(v);
-    } catch (const ENValEditError& error) {
-        ShowMessage(error.what());
-    }
-}
-
 LRESULT TNValEdit::OnSetFocus(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = Default(WM_SETFOCUS, wParam, lParam);
-    NValEditFields& f = core.Fields();
-    f.SavedValue = f.Value;
     ImmAssociateContextEx(hwnd_, nullptr, 0);
-    if (autoSelect_ && !f.MouseActivated)
-        SelectAll();
-    f.MouseActivated = false;
+    core.FocusIn();
     return result;
 }
 
 LRESULT TNValEdit::OnKillFocus(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = Default(WM_KILLFOCUS, wParam, lParam);
-    NValEditFields& f = core.Fields();
-    f.SavedValue = f.Value;
-    f.MouseActivated = false;
-    // Leaves editing in the normal rendering: a pending point goes.
-    ApplyValue(f.Value);
+    core.FocusOut();
     return result;
 }
 
@@ -47,14 +29,14 @@ LRESULT TNValEdit::OnMouseActivate(WPARAM wParam, LPARAM lParam)
 {
     // Comes before the press and any focus change: a focus gained by a click selects nothing.
     const LRESULT result = Default(WM_MOUSEACTIVATE, wParam, lParam);
-    core.Fields().MouseActivated = true;
+    core.MouseActivate();
     return result;
 }
 
 LRESULT TNValEdit::OnLButtonDblClk(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = Default(WM_LBUTTONDBLCLK, wParam, lParam);
-    core.Fields().DoubleClicked = true;
+    core.DoubleClick();
     return result;
 }
 
@@ -62,18 +44,8 @@ LRESULT TNValEdit::OnButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The right button's release runs the edit's context menu before the step below.
     const LRESULT result = Default(message, wParam, lParam);
-    if (!hwnd_)
-        return result;
-    NValEditFields& f = core.Fields();
-    if (!f.DoubleClicked) {
-        // The caret goes to the end; a selection of the whole text stays.
-        const int length = GetWindowTextLengthW(hwnd_);
-        const bool allSelected = SelStart() == 0 && SelLength() == length;
-        SetSelStart(length);
-        if (allSelected)
-            SelectAll();
-    }
-    f.DoubleClicked = false;
+    if (hwnd_)
+        core.MouseButtonUp();
     return result;
 }
 
@@ -86,7 +58,7 @@ LRESULT TNValEdit::OnPaste()
         Beep();
         return 0;
     }
-    ApplyValue(clipboard.text ? core.TextToValue(*clipboard.text) : 0);
+    core.Paste(clipboard.text);
     return 0;
 }
 
@@ -94,7 +66,7 @@ LRESULT TNValEdit::OnRemoval(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Removing any part of the text clears the whole value.
     const LRESULT result = Default(message, wParam, lParam);
-    ApplyValue(0);
+    core.TextRemoved();
     return result;
 }
 
@@ -102,7 +74,7 @@ LRESULT TNValEdit::OnUndo(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // With nothing to undo this re-reads the text, dropping digits it does not show.
     const LRESULT result = Default(message, wParam, lParam);
-    ApplyValue(core.TextToValue(EditText()));
+    core.ReadEditText();
     return result;
 }
 
@@ -128,12 +100,8 @@ LRESULT TNValEdit::OnReplaceSel(WPARAM wParam, LPARAM lParam)
 
 void TNValEdit::ReadOutsideText()
 {
-    // The control's own writes arrive here with ReparseOnSetText false, and so does any
-    // text written before it first showed a value.
-    if (!HasParent() || !core.Fields().ReparseOnSetText)
-        return;
-    ApplyValue(core.TextToValue(EditText()));
-    SetSelStart(GetWindowTextLengthW(hwnd_));
+    if (core.ReadOutsideText())
+        SetSelStart(TextLength());
 }
 
 } // namespace voxtane

@@ -1,39 +1,9 @@
 #include "WideText.h"
 
 #include "Cp932.h"
-
-#include <windows.h>
+#include "Utf16Text.h"
 
 namespace voxtane {
-namespace {
-
-std::optional<std::string> wideToUtf8(std::wstring_view text)
-{
-    if (text.empty())
-        return std::string();
-    const int size = static_cast<int>(text.size());
-    const int needed = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr, 0,
-                                           nullptr, nullptr);
-    if (needed <= 0)
-        return std::nullopt;
-    std::string utf8(static_cast<std::size_t>(needed), '\0');
-    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), needed, nullptr,
-                        nullptr);
-    return utf8;
-}
-
-} // namespace
-
-std::wstring Utf8ToWide(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(utf8.size());
-    const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), needed);
-    return text;
-}
 
 std::wstring Cp932ToWide(std::string_view cp932)
 {
@@ -42,10 +12,9 @@ std::wstring Cp932ToWide(std::string_view cp932)
 
 std::optional<std::string> WideToCp932(std::wstring_view text)
 {
-    const std::optional<std::string> utf8 = wideToUtf8(text);
-    if (!utf8)
-        return std::nullopt;
-    return Utf8ToCp932(*utf8);
+    // An unpaired surrogate comes out as U+FFFD, which code page 932 cannot hold: the text
+    // is refused, as one with any other character outside the code page.
+    return Utf8ToCp932(WideToUtf8(text));
 }
 
 } // namespace voxtane

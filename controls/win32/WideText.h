@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utf16Text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +17,5 @@ std::wstring Cp932ToWide(std::string_view cp932);
 // Nothing when the text holds a character that code page 932 cannot hold, or a lone
 // surrogate; no character is ever replaced by a substitute.
 std::optional<std::string> WideToCp932(std::wstring_view text);
-
-std::wstring Utf8ToWide(std::string_view utf8);
 
 } // namespace voxtane

@@ -4,7 +4,6 @@
 #include "RunSettings.h"
 #include "ScrollBack.h"
 #include "StrengthHint.h"
-#include "Utf16Text.h"
 
 #include <doctest/doctest.h>
 
@@ -102,21 +101,6 @@ TEST_CASE("the list text and its clipboard forms end every line in a break")
         CHECK(buffer.ListText() == c.list);
         CHECK(ClipboardText(buffer.ListText()) == c.clipboard);
         CHECK(buffer.ClipboardBytes() == c.clipboardBytes);
-    }
-}
-
-TEST_CASE("UTF-8 and UTF-16 convert both ways")
-{
-    CHECK(Utf8ToUtf16("a鍵ｱ😀") == u"a鍵ｱ😀");
-    CHECK(Utf16ToUtf8(u"a鍵ｱ😀") == "a鍵ｱ😀");
-    SUBCASE("what is not a character becomes U+FFFD")
-    {
-        CHECK(Utf8ToUtf16("a\xFF" "b") == u"a\uFFFDb");
-        CHECK(Utf8ToUtf16("\xE9\x8D") == u"\uFFFD\uFFFD");        // cut short
-        CHECK(Utf8ToUtf16("\xC0\xAF") == u"\uFFFD\uFFFD");        // overlong
-        CHECK(Utf8ToUtf16("\xED\xA0\x80") == u"\uFFFD\uFFFD\uFFFD");  // a surrogate
-        const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00};
-        CHECK(Utf16ToUtf8(std::u16string_view(lone, 4)) == "a\uFFFDb\uFFFD");
     }
 }
 

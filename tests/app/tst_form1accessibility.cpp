@@ -126,7 +126,7 @@ void TestForm1Accessibility::outputListSaysWhatItHoldsAndThatARunReplacesIt()
     QVERIFY2(description.contains(QStringLiteral("置き換わ")), qPrintable(description));
 
     // The name stays when the list fills.
-    form.Button1Click(nullptr);
+    form.Button1->click();
     QVERIFY(!form.Memo1->toPlainText().isEmpty());
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("生成結果"));
 }

@@ -198,7 +198,6 @@ private slots:
     void firstActivationSeedsAndGreysThePatternLabel();
     void modeSwitching_data();
     void modeSwitching();
-    void modeSwitchingKeepsTicksAndList();
 
     void enterRuns_data();
     void enterRuns();
@@ -206,11 +205,8 @@ private slots:
     void enterKeptByAFieldThatMovesOnDoesNotRun();
 
     void defaultRun();
-    void notRunnable_data();
-    void notRunnable();
     void runUsesTheNumbersAsShown_data();
     void runUsesTheNumbersAsShown();
-    void clipboardOffLeavesClipboard();
     void runLeavesTheListSelected_data();
     void runLeavesTheListSelected();
     void clipboardTakenByAnotherProgram_data();
@@ -223,9 +219,10 @@ private slots:
     void scrollAfterRun_data();
     void scrollAfterRun();
     void patternRunWithJapaneseText();
+    void failedRunWarnsAndKeepsTheList();
 
-    void strengthHintFollowsTheSettings_data();
-    void strengthHintFollowsTheSettings();
+    void strengthHintFollowsEachControl_data();
+    void strengthHintFollowsEachControl();
     void strengthHintFollowsTheShownLength();
 
     void readableUnderADarkPalette_data();
@@ -293,29 +290,6 @@ void TestForm1Behaviour::modeSwitching()
                                                            form.NValEdit2, form.CheckBox7,
                                                            form.Button1, form.Memo1})
         QVERIFY2(shared->isEnabled(), qPrintable(shared->objectName()));
-}
-
-void TestForm1Behaviour::modeSwitchingKeepsTicksAndList()
-{
-    ShownForm shown;
-    TForm1& form = shown.form;
-    form.CheckBox2->setChecked(false);
-    form.CheckBox6->setChecked(false);
-    form.Button1->click();
-    const QString list = form.Memo1->toPlainText();
-    QVERIFY(!list.isEmpty());
-
-    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
-
-    QCOMPARE(form.Memo1->toPlainText(), list);
-    QCOMPARE(form.CheckBox1->isChecked(), true);
-    QCOMPARE(form.CheckBox2->isChecked(), false);
-    QCOMPARE(form.CheckBox3->isChecked(), true);
-    QCOMPARE(form.CheckBox4->isChecked(), true);
-    QCOMPARE(form.CheckBox6->isChecked(), false);
-    QCOMPARE(form.NValEdit1->Value(), 8.0L);
-    QCOMPARE(form.Edit1->text(), QStringLiteral("XX-xx-00-HH-hh"));
 }
 
 void TestForm1Behaviour::enterRuns_data()
@@ -423,42 +397,6 @@ void TestForm1Behaviour::defaultRun()
     QCOMPARE(form.Memo1->verticalScrollBar()->value(), 0);
 }
 
-void TestForm1Behaviour::notRunnable_data()
-{
-    QTest::addColumn<bool>("patternMode");
-    QTest::addColumn<double>("length");
-    QTest::addColumn<double>("count");
-    QTest::newRow("count 0") << false << 8.0 << 0.0;
-    QTest::newRow("negative count") << false << 8.0 << -3.0;
-    QTest::newRow("length 0") << false << 0.0 << 10.0;
-    QTest::newRow("negative length") << false << -1.0 << 10.0;
-    QTest::newRow("length 0 stops pattern mode too") << true << 0.0 << 10.0;
-    QTest::newRow("count 0 in pattern mode") << true << 8.0 << 0.0;
-}
-
-void TestForm1Behaviour::notRunnable()
-{
-    QFETCH(bool, patternMode);
-    QFETCH(double, length);
-    QFETCH(double, count);
-    ShownForm shown;
-    TForm1& form = shown.form;
-    form.Button1->click();
-    const QString list = form.Memo1->toPlainText();
-    const QString clipboard = ClipboardText();
-
-    form.NValEdit1->SetValue(length);
-    form.NValEdit2->SetValue(count);
-    if (patternMode)
-        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    form.Button1->click();
-    form.Edit2->setFocus();
-    QTest::keyClick(form.Edit2, Qt::Key_Return);
-
-    QCOMPARE(form.Memo1->toPlainText(), list);
-    QCOMPARE(ClipboardText(), clipboard);
-}
-
 // A number pasted into a field runs as the field shows it, rounded half away from zero.
 void TestForm1Behaviour::runUsesTheNumbersAsShown_data()
 {
@@ -501,18 +439,9 @@ void TestForm1Behaviour::runUsesTheNumbersAsShown()
         QCOMPARE(line.size(), characters);
 }
 
-void TestForm1Behaviour::clipboardOffLeavesClipboard()
-{
-    ShownForm shown;
-    TForm1& form = shown.form;
-    form.CheckBox7->setChecked(false);
-    form.Button1->click();
-    QCOMPARE(ListLines(form).size(), 10);
-    QCOMPARE(ClipboardText(), QStringLiteral("held before"));
-}
-
 // The run selects the list's text as it copies it, so Ctrl+C in the list copies it again,
-// without the user selecting anything. Without the copy the list is left unselected.
+// without the user selecting anything. Without the copy the list is left unselected and
+// the clipboard as it was.
 void TestForm1Behaviour::runLeavesTheListSelected_data()
 {
     QTest::addColumn<bool>("copy");
@@ -531,8 +460,11 @@ void TestForm1Behaviour::runLeavesTheListSelected()
 
     const QTextCursor cursor = form.Memo1->textCursor();
     QCOMPARE(cursor.hasSelection(), copy);
-    if (!copy)
+    if (!copy) {
+        QCOMPARE(ListLines(form).size(), 2000);
+        QCOMPARE(ClipboardText(), QStringLiteral("held before"));
         return;
+    }
     QCOMPARE(cursor.selectionStart(), 0);
     QCOMPARE(cursor.selectionEnd(), form.Memo1->document()->characterCount() - 1);
     // The view stays where the run scrolled it, far from the first line.
@@ -739,66 +671,96 @@ void TestForm1Behaviour::patternRunWithJapaneseText()
     }
 }
 
+// The system's random source fails in the middle of a run: a warning box says so and why,
+// the list keeps the last run's strings, and the window goes on working.
+void TestForm1Behaviour::failedRunWarnsAndKeepsTheList()
+{
+    ShownForm<FailingRandomSource> shown;
+    TForm1& form = shown.form;
+    shown.source.failing = false;
+    form.Button1->click();
+    const QString list = form.Memo1->toPlainText();
+    const QString clipboard = ClipboardText();
+    QCOMPARE(ListLines(form).size(), 10);
+
+    shown.source.failing = true;
+    SeenBox box;
+    CloseNextBox(box);
+    form.Edit2->setFocus();
+    QTest::keyClick(form.Edit2, Qt::Key_Return);
+
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("警告"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("乱数文字列を作れませんでした。\n") + QString::fromLatin1(FailingRandomSource::Reason));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(form.Memo1->toPlainText(), list);
+    QCOMPARE(ClipboardText(), clipboard);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    shown.source.failing = false;
+    form.Button1->click();
+    QCOMPARE(ListLines(form).size(), 10);
+    QVERIFY(form.Memo1->toPlainText() != list);
+}
+
 QTEST_MAIN(TestForm1Behaviour)
 #include "tst_form1behaviour.moc"
 
-void TestForm1Behaviour::strengthHintFollowsTheSettings_data()
+// Each control a run reads tells the window when the user changes it, and the run button's
+// tooltip then gives the new strength; the count plays no part in one string.
+void TestForm1Behaviour::strengthHintFollowsEachControl_data()
 {
     QTest::addColumn<FormSteps>("steps");
-    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("changes");
 
-    const auto typeInto = [](QLineEdit* edit, const QString& text) {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+    const auto typeInto = [](QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
     };
-    QTest::newRow("the window's defaults") << FormSteps([](TForm1&) {})
-        << QStringLiteral("強度（1 件あたり）\n"
-                          "シャノン エントロピー: 45.232 ビット（1 文字 5.654 ビット）\n"
-                          "最小エントロピー: 36.188 ビット（1 文字 4.524 ビット）");
-    QTest::newRow("a length typed into its field") << FormSteps([](TForm1& form) {
-        form.NValEdit1->setFocus();
-        QTest::keyClick(form.NValEdit1, Qt::Key_Backspace);
-        QTest::keyClicks(form.NValEdit1, QStringLiteral("16"));
-        QCOMPARE(form.NValEdit1->Value(), 16.0L);
-    }) << QStringLiteral("強度（1 件あたり）\n"
-                         "シャノン エントロピー: 90.464 ビット（1 文字 5.654 ビット）\n"
-                         "最小エントロピー: 72.377 ビット（1 文字 4.524 ビット）");
-    QTest::newRow("nothing excluded") << FormSteps([typeInto](TForm1& form) { typeInto(form.Edit2, {}); })
-        << QStringLiteral("強度（1 件あたり）\n"
-                          "シャノン エントロピー: 50.337 ビット（1 文字 6.292 ビット）\n"
-                          "最小エントロピー: 39.540 ビット（1 文字 4.943 ビット）");
-    QTest::newRow("every class switched off: nothing acceptable") << FormSteps([](TForm1& form) {
-        for (QCheckBox* option : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6})
-            QTest::mouseClick(option, Qt::LeftButton);
-    }) << QStringLiteral("強度（1 件あたり）: 0 ビット\n"
-                         "指定条件では使える文字が無いため、乱数文字列を発生できません。");
-    QTest::newRow("pattern mode, the default pattern") << FormSteps([](TForm1& form) {
+    QTest::newRow("a length typed into its field") << FormSteps([typeInto](TForm1& form) {
+        typeInto(form.NValEdit1, QStringLiteral("16"));
+    }) << true;
+    QTest::newRow("excluded characters typed") << FormSteps([typeInto](TForm1& form) {
+        typeInto(form.Edit2, QStringLiteral("0"));
+    }) << true;
+    const auto click = [](const char* option) {
+        return FormSteps([option](TForm1& form) {
+            QTest::mouseClick(form.findChild<QCheckBox*>(QLatin1String(option)), Qt::LeftButton);
+        });
+    };
+    for (const char* option : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox6"})
+        QTest::addRow("%s clicked", option) << click(option) << true;
+    QTest::newRow("symbols clicked while every symbol is excluded: the same hint") << click("CheckBox4") << false;
+    QTest::newRow("pattern mode clicked") << FormSteps([](TForm1& form) {
         QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    }) << QStringLiteral("強度（1 件あたり）\n"
-                         "シャノン エントロピー: 46.125 ビット\n"
-                         "最小エントロピー: 46.125 ビット");
-    QTest::newRow("a pattern typed") << FormSteps([typeInto](TForm1& form) {
+    }) << true;
+    QTest::newRow("a pattern typed in pattern mode") << FormSteps([typeInto](TForm1& form) {
         QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+        const QString patternMode = form.Button1->toolTip();
         typeInto(form.Edit1, QStringLiteral("ID-00"));
-    }) << QStringLiteral("強度（1 件あたり）\n"
-                         "シャノン エントロピー: 6.644 ビット\n"
-                         "最小エントロピー: 6.644 ビット");
-    QTest::newRow("back to length mode") << FormSteps([](TForm1& form) {
+        QVERIFY(form.Button1->toolTip() != patternMode);
+    }) << true;
+    QTest::newRow("pattern mode and back: the same hint") << FormSteps([](TForm1& form) {
         QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
         QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
-    }) << QStringLiteral("強度（1 件あたり）\n"
-                         "シャノン エントロピー: 45.232 ビット（1 文字 5.654 ビット）\n"
-                         "最小エントロピー: 36.188 ビット（1 文字 4.524 ビット）");
+    }) << false;
+    QTest::newRow("a count typed: the same hint") << FormSteps([typeInto](TForm1& form) {
+        typeInto(form.NValEdit2, QStringLiteral("99"));
+        QCOMPARE(form.NValEdit2->Value(), 99.0L);
+    }) << false;
 }
 
-void TestForm1Behaviour::strengthHintFollowsTheSettings()
+void TestForm1Behaviour::strengthHintFollowsEachControl()
 {
     QFETCH(FormSteps, steps);
+    QFETCH(bool, changes);
     ShownForm shown;
+    const QString before = shown.form.Button1->toolTip();
+    QVERIFY(before.startsWith(QStringLiteral("強度")));
     steps(shown.form);
-    QTEST(shown.form.Button1->toolTip(), "hint");
+    QCOMPARE(shown.form.Button1->toolTip() != before, changes);
 }
 
 // Under a dark desktop palette, set before the window opens or while it is shown, every

@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
@@ -42,9 +43,27 @@ QStringList NamedChildren(const QObject& parent)
     return names;
 }
 
+// The layout table's entry for a control, by its name.
+const ControlLayout* TableEntry(const QString& name)
+{
+    for (const ControlLayout& control : FormControls()) {
+        if (QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())) == name)
+            return &control;
+    }
+    return nullptr;
+}
+
+QString NameOf(ControlId id)
+{
+    const std::string_view name = id == ControlId::Form1 ? Form1Layout.name : Layout(id).name;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 } // namespace
 
-// The window as the stored layout makes it, before any user action.
+// The window as the stored layout makes it, before any user action. The real widgets are
+// held against the window's description (the literal rows) and against the layout table
+// the window is made from.
 class TestForm1Layout : public QObject {
     Q_OBJECT
 
@@ -88,6 +107,7 @@ void TestForm1Layout::controls_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
 
     const struct {
         const char* what;
@@ -95,6 +115,7 @@ void TestForm1Layout::controls_data()
         const char* parent;
         QRect geometry;
         const char* caption;
+        bool enabled = true;
     } rows[] = {
         {"options area container", "Panel5", "Form1", {4, 0, 350, 117}, ""},
         {"length area frame", "Bevel1", "Panel5", {0, 0, 350, 89}, ""},
@@ -116,14 +137,14 @@ void TestForm1Layout::controls_data()
         {"lower-case option", "CheckBox3", "GroupBox1", {176, 36, 161, 21}, "アルファベット小文字"},
         {"symbols option", "CheckBox4", "GroupBox1", {228, 16, 57, 21}, "記号"},
         {"more digits option", "CheckBox6", "GroupBox1", {76, 16, 133, 21}, "数字比率を高めに"},
-        {"pattern field", "Edit1", "Form1", {224, 92, 125, 21}, "XX-xx-00-HH-hh"},
-        {"pattern label", "Panel4", "Form1", {140, 92, 81, 21}, "パターン指定"},
+        {"pattern field", "Edit1", "Form1", {224, 92, 125, 21}, "XX-xx-00-HH-hh", false},
+        {"pattern label", "Panel4", "Form1", {140, 92, 81, 21}, "パターン指定", false},
         {"clipboard option", "CheckBox7", "Form1", {128, 144, 153, 21}, "クリップボードに保存"},
     };
     for (const auto& row : rows)
         QTest::addRow("%s %s", row.name, row.what)
             << QString::fromLatin1(row.name) << QString::fromLatin1(row.parent) << row.geometry
-            << QString::fromUtf8(row.caption);
+            << QString::fromUtf8(row.caption) << row.enabled;
 }
 
 void TestForm1Layout::controls()
@@ -132,6 +153,7 @@ void TestForm1Layout::controls()
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
+    QFETCH(bool, enabled);
     TForm1 form(&source_);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -141,6 +163,17 @@ void TestForm1Layout::controls()
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(Caption(*control), caption);
+    QCOMPARE(control->isEnabled(), enabled);
+
+    const ControlLayout* entry = TableEntry(name);
+    QVERIFY(entry);
+    QCOMPARE(NameOf(entry->parent), parent);
+    const DesignRect& bounds = entry->bounds;
+    QCOMPARE(QRect(bounds.left, bounds.top, bounds.width, bounds.height), geometry);
+    // A numeric field's text is its value, which the table gives with its other settings.
+    if (entry->kind != ControlKind::NumericField)
+        QCOMPARE(QString::fromUtf8(entry->caption.data(), static_cast<qsizetype>(entry->caption.size())), caption);
+    QCOMPARE(entry->enabled, enabled);
 }
 
 void TestForm1Layout::creationOrderStacksLaterControlsAbove()
@@ -224,6 +257,11 @@ void TestForm1Layout::numericFieldSettings()
     } fields[] = {{form.NValEdit1, 2, 8, true}, {form.NValEdit2, 4, 10, false}};
     for (const auto& expected : fields) {
         const TNValEdit& field = *expected.field;
+        const NumericFieldLayout* stored = StoredProperties(TableEntry(field.objectName())->id);
+        QVERIFY(stored);
+        QCOMPARE(stored->maxDigits, expected.maxDigits);
+        QCOMPARE(stored->value, expected.value);
+        QCOMPARE(stored->putAComma.value_or(true), expected.putAComma);
         QCOMPARE(field.MaxDigits(), expected.maxDigits);
         QCOMPARE(field.FixDecimal(), 0);
         QCOMPARE(field.ZeroDisplay(), true);
@@ -274,6 +312,17 @@ void TestForm1Layout::tabOrder()
         seen << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(seen, chain);
+
+    // The table's order, of the controls that take the focus in this mode.
+    QStringList fromTable;
+    for (const ControlLayout& control : FormControls()) {
+        const QWidget* widget = form.findChild<QWidget*>(NameOf(control.id));
+        const auto* radio = qobject_cast<const QRadioButton*>(widget);
+        if (IsTabStop(control.kind) && widget->isEnabled() && (!radio || radio->isChecked()))
+            fromTable << NameOf(control.id);
+    }
+    fromTable << fromTable.first();
+    QCOMPARE(seen, fromTable);
 }
 
 QTEST_MAIN(TestForm1Layout)

@@ -6,6 +6,19 @@
 #include <string>
 #include <vector>
 
+// A numeric edit's stored settings, as a form holds them.
+struct StoredSettings {
+    bool prmtNegative = true;
+    char leadingChar = ' ';
+    bool zeroDisplay = false;
+    int maxDigits = 9;
+    int fixDecimal = -1;
+    bool putAComma = true;
+    bool enterNext = false;
+    bool arrowNext = false;
+    bool delAllClear = false;
+};
+
 // An edit control without a window: records what the numeric edit's logic does to it.
 class FakeEditHost : public voxtane::NValEditHost {
 public:
@@ -21,6 +34,7 @@ public:
     voxtane::TColor fontColor = voxtane::clWindowText;
     int textWrites = 0;
     int colorWrites = 0;
+    int valueChanges = 0;
     int beeps = 0;
     std::vector<std::string> messages;
     std::vector<bool> focusMoves; // true: to the previous control
@@ -37,6 +51,7 @@ public:
         text = newText;
         ++textWrites;
     }
+    int TextLength() const override { return static_cast<int>(text.size()); }
     int SelStart() const override { return selStart; }
     int SelLength() const override { return selLength; }
     void SetSelStart(int position) override
@@ -59,6 +74,7 @@ public:
         fontColor = color;
         core.FontChanged();
     }
+    void StoredValueChanged() override { ++valueChanges; }
     void Beep() override { ++beeps; }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
     void FocusNextControl(bool previous) override { focusMoves.push_back(previous); }
@@ -70,5 +86,22 @@ public:
         core.FontChanged();
     }
 
-    voxtane::NValEditFields& f() { return core.Fields(); }
+    // Stored settings applied as a form loader applies them: through the setters, in
+    // declaration order, while reading, so nothing is shown yet.
+    void Read(const StoredSettings& s)
+    {
+        reading = true;
+        core.SetPrmtNegative(s.prmtNegative);
+        core.SetLeadingChar(s.leadingChar);
+        core.SetZeroDisplay(s.zeroDisplay);
+        core.SetMaxDigits(s.maxDigits);
+        core.SetFixDecimal(s.fixDecimal);
+        core.SetPutAComma(s.putAComma);
+        core.SetEnterNext(s.enterNext);
+        core.SetArrowNext(s.arrowNext);
+        core.SetDelAllClear(s.delAllClear);
+        reading = false;
+    }
+
+    const voxtane::NValEditFields& f() const { return core.Fields(); }
 };

@@ -1,4 +1,5 @@
 #include "FakeEditHost.h"
+#include "NValKeyEntry.h"
 #include "NumberText.h"
 
 #include "NumberTestSupport.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -28,25 +30,7 @@ struct doctest::StringMaker<std::vector<std::string>> {
 
 namespace {
 
-struct Settings {
-    int maxDigits = 9;
-    int fixDecimal = -1;
-    bool prmtNegative = true;
-    bool zeroDisplay = false;
-    bool putAComma = true;
-    char leadingChar = ' ';
-};
-
-void apply(FakeEditHost& host, const Settings& s)
-{
-    auto& f = host.f();
-    f.MaxDigits = s.maxDigits;
-    f.FixDecimal = s.fixDecimal;
-    f.PrmtNegative = s.prmtNegative;
-    f.ZeroDisplay = s.zeroDisplay;
-    f.PutAComma = s.putAComma;
-    f.LeadingChar = s.leadingChar;
-}
+using Settings = StoredSettings;
 
 Settings digits(int maxDigits, int fixDecimal)
 {
@@ -159,7 +143,7 @@ TEST_CASE("setValue")
     for (const Row& row : rows) {
         INFO(row.name);
         FakeEditHost host;
-        apply(host, row.settings);
+        host.Read(row.settings);
         host.core.SetValue(number(row.input));
         const auto& f = host.f();
         CHECK(f.Value == number(row.value));
@@ -196,7 +180,7 @@ TEST_CASE("shownValueIsTheNumberAsShown")
     for (const Row& row : rows) {
         INFO(row.name);
         FakeEditHost host;
-        apply(host, row.settings);
+        host.Read(row.settings);
         host.core.SetValue(number(row.input));
         CHECK(host.core.ShownValue() == number(row.shown));
     }
@@ -224,8 +208,8 @@ TEST_CASE("designTimeConflictsRaise")
     for (const Row& row : rows) {
         INFO(row.name);
         FakeEditHost host;
+        host.Read(row.settings);
         host.designing = true;
-        apply(host, row.settings);
         host.core.SetValue(1);
         const std::string textBefore = host.text;
 
@@ -248,14 +232,14 @@ TEST_CASE("designTimeConflictsRaise")
 TEST_CASE("pendingPointShowsUntilDigitsAreFull")
 {
     FakeEditHost host;
-    auto& f = host.f();
-    f.MaxDigits = 3;
-    f.PointEntered = true;
-    f.DigitCount = 2;
-    host.core.StoreValue(12);
+    NValKeyEntry entry{host.core, host};
+    host.core.SetMaxDigits(3);
+    host.core.Loaded();
+    for (char key : std::string("12."))
+        entry.KeyPress(key);
     CHECK(host.text == "12.");
 
-    f.MaxDigits = 2;
+    host.core.SetMaxDigits(2);
     host.core.StoreValue(12);
     CHECK(host.text == "12");
 }
@@ -400,7 +384,7 @@ TEST_CASE("maxDigitsSetter")
     for (const Row& row : rows) {
         INFO(row.name);
         FakeEditHost host;
-        host.f().FixDecimal = row.fixDecimal;
+        host.core.SetFixDecimal(row.fixDecimal);
         host.core.SetValue(number(row.value));
         host.designing = row.designing;
         host.core.SetMaxDigits(row.n);
@@ -491,10 +475,12 @@ TEST_CASE("leadingCharSetter")
 
     FakeEditHost orphan;
     orphan.hasParent = false;
-    orphan.f().Value = 5;
+    orphan.core.SetValue(5);
+    const int writes = orphan.textWrites;
     orphan.core.SetLeadingChar('$');
     CHECK(orphan.f().LeadingChar == '$');
-    CHECK(orphan.textWrites == 0);
+    CHECK(orphan.textWrites == writes);
+    CHECK(orphan.text == "5");
 }
 
 TEST_CASE("putACommaSetter")
@@ -511,7 +497,7 @@ TEST_CASE("putACommaSetter")
 TEST_CASE("zeroDisplaySetterDoesNotNormalise")
 {
     FakeEditHost host;
-    host.f().Value = 0.25; // stored as keystroke entry would, counters left at zero
+    host.core.StoreValue(0.25); // stored as keystroke entry would, counters left at zero
     host.core.SetZeroDisplay(true);
     CHECK(host.f().Value == 0.25L);
     CHECK(host.text == "0");
@@ -527,14 +513,16 @@ TEST_CASE("anyValueKeepsTheInvariants")
     int cases = 0;
 
     for (int i = 0; i < 20000; ++i, ++cases) {
+        Settings s;
+        s.maxDigits = pick(1, 15);
+        s.fixDecimal = pick(-1, s.maxDigits - 1);
+        s.prmtNegative = pick(0, 1);
+        s.zeroDisplay = pick(0, 1);
+        s.putAComma = pick(0, 1);
+        s.leadingChar = leadingChars[pick(0, 4)];
         FakeEditHost host;
-        auto& f = host.f();
-        f.MaxDigits = pick(1, 15);
-        f.FixDecimal = pick(-1, f.MaxDigits - 1);
-        f.PrmtNegative = pick(0, 1);
-        f.ZeroDisplay = pick(0, 1);
-        f.PutAComma = pick(0, 1);
-        f.LeadingChar = leadingChars[pick(0, 4)];
+        host.Read(s);
+        const auto& f = host.f();
         const long double mantissa = std::uniform_real_distribution<long double>(-10, 10)(random);
         const long double v = std::ldexp(mantissa, pick(-60, 60)) * (pick(0, 9) == 0 ? 0 : 1);
 
@@ -575,4 +563,179 @@ TEST_CASE("anyValueKeepsTheInvariants")
         REQUIRE(std::fabs(*read - f.Value) <= step / 2 * (1 + 1e-12L));
     }
     MESSAGE(cases, " random values checked");
+}
+
+// The focus arriving saves the value for Escape; by keyboard it selects the whole text
+// unless AutoSelect is off, and a mouse press that brought it counts only for that arrival.
+TEST_CASE("focusInSavesAndMaySelectAll")
+{
+    struct Row {
+        std::string_view name;
+        bool autoSelect;
+        bool byMouse;
+        bool selectsAll;
+    };
+    const Row rows[] = {
+        {"by keyboard", true, false, true},
+        {"by keyboard without AutoSelect", false, false, false},
+        {"by a mouse press", true, true, false},
+    };
+
+    for (const Row& row : rows) {
+        INFO(row.name);
+        FakeEditHost host;
+        host.core.SetAutoSelect(row.autoSelect);
+        host.core.Loaded();
+        host.core.SetValue(1234);
+        REQUIRE(host.f().SavedValue == 0.0L);
+        if (row.byMouse)
+            host.core.MouseActivate();
+
+        CHECK(host.core.FocusIn() == row.selectsAll);
+        CHECK(host.f().SavedValue == 1234.0L);
+        CHECK(host.selLength == (row.selectsAll ? 5 : 0)); // "1,234"
+        CHECK(host.selStart == (row.selectsAll ? 0 : 5));
+        CHECK_FALSE(host.f().MouseActivated);
+    }
+}
+
+TEST_CASE("focusOutSavesAndRendersAfresh")
+{
+    FakeEditHost host;
+    NValKeyEntry entry{host.core, host};
+    host.core.Loaded();
+    host.core.MouseActivate();
+    for (char key : std::string("12."))
+        entry.KeyPress(key);
+    REQUIRE(host.text == "12.");
+
+    host.core.FocusOut();
+    CHECK(host.text == "12");
+    CHECK_FALSE(host.f().PointEntered);
+    CHECK(host.f().SavedValue == 12.0L);
+    CHECK_FALSE(host.f().MouseActivated);
+}
+
+// A released button leaves the caret at the end; a selection of the whole text stays, and
+// after a double click the word it selected stays, for that release only.
+TEST_CASE("mouseButtonUpLeavesTheCaretAtTheEnd")
+{
+    struct Row {
+        std::string_view name;
+        int selStart;
+        int selLength;
+        bool doubleClick;
+        int newStart;
+        int newLength;
+    };
+    const Row rows[] = {
+        {"caret inside", 2, 0, false, 5, 0},
+        {"part selected", 1, 3, false, 5, 0},
+        {"all selected", 0, 5, false, 0, 5},
+        {"after a double click", 2, 3, true, 2, 3},
+    };
+
+    for (const Row& row : rows) {
+        INFO(row.name);
+        FakeEditHost host;
+        host.core.Loaded();
+        host.core.SetValue(1234); // "1,234"
+        host.selStart = row.selStart;
+        host.selLength = row.selLength;
+        if (row.doubleClick)
+            host.core.DoubleClick();
+
+        host.core.MouseButtonUp();
+        CHECK(host.selStart == row.newStart);
+        CHECK(host.selLength == row.newLength);
+        CHECK_FALSE(host.f().DoubleClicked);
+
+        host.selStart = 1;
+        host.core.MouseButtonUp(); // the next release is an ordinary one
+        CHECK(host.selStart == 5);
+    }
+}
+
+TEST_CASE("pasteTakesTheWholeValue")
+{
+    struct Row {
+        std::string_view name;
+        std::optional<std::string> clipboard;
+        std::string_view value;
+        std::string_view text;
+    };
+    const Row rows[] = {
+        {"a number", std::string("1,234"), "1234", "1,234"},
+        {"full-width digits", std::string("\x82\x54\x82\x55"), "56", "56"},
+        {"no number in the text", std::string("abc"), "0", ""},
+        {"no text at all", std::nullopt, "0", ""},
+    };
+
+    for (const Row& row : rows) {
+        INFO(row.name);
+        FakeEditHost host;
+        host.core.Loaded();
+        host.core.SetValue(7);
+        host.core.Paste(row.clipboard);
+        CHECK(host.f().Value == number(row.value));
+        CHECK(host.text == row.text);
+    }
+}
+
+// The edit's own events never throw: at design time a conflict they meet is shown.
+TEST_CASE("eventsShowDesignTimeConflicts")
+{
+    FakeEditHost host;
+    NValKeyEntry entry{host.core, host};
+    host.core.Loaded();
+    host.core.SetValue(-5);
+    host.core.FocusIn(); // -5 saved for Escape
+    host.designing = true;
+    host.core.SetPrmtNegative(false);
+    host.messages.clear();
+
+    CHECK_NOTHROW(host.core.Paste(std::string("-3")));
+    CHECK_NOTHROW(entry.KeyDown(Key::Escape));
+    CHECK(host.messages == std::vector<std::string>(2, "PrmtNegative と矛盾します"));
+    CHECK(host.f().Value == 5.0L);
+}
+
+TEST_CASE("outsideTextIsReadOnceAValueIsShown")
+{
+    FakeEditHost host;
+    host.text = "1,234";
+    CHECK_FALSE(host.core.ReadOutsideText());
+    CHECK(host.f().Value == 0.0L);
+
+    host.core.Loaded();
+    host.text = "1,234";
+    CHECK(host.core.ReadOutsideText());
+    CHECK(host.f().Value == 1234.0L);
+
+    FakeEditHost orphan;
+    orphan.core.Loaded();
+    orphan.hasParent = false;
+    orphan.text = "5";
+    CHECK_FALSE(orphan.core.ReadOutsideText());
+    CHECK(orphan.f().Value == 0.0L);
+}
+
+// The host hears of a new value once, also when the text stays the same.
+TEST_CASE("valueChangesAreReportedOnce")
+{
+    FakeEditHost host;
+    host.core.SetMaxDigits(2);
+    host.core.SetFixDecimal(0);
+    host.valueChanges = 0;
+
+    host.core.SetValue(8.7L);
+    CHECK(host.valueChanges == 1);
+    host.core.SetValue(8.7L);
+    host.core.StoreValue(8.7L);
+    CHECK(host.valueChanges == 1);
+    host.core.SetValue(9.2L); // shows 9 as before
+    CHECK(host.text == "9");
+    CHECK(host.valueChanges == 2);
+    host.core.SetValue(0);
+    CHECK(host.valueChanges == 3);
 }

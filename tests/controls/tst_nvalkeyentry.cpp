@@ -16,17 +16,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using namespace voxtane;
 
 namespace {
 
-struct Settings {
-    int maxDigits = 9;
-    int fixDecimal = -1;
-    bool prmtNegative = true;
-    bool zeroDisplay = false;
-    bool delAllClear = false;
+struct Settings : StoredSettings {
     bool readOnly = false;
 };
 
@@ -39,12 +35,12 @@ Settings digits(int maxDigits, int fixDecimal)
 }
 
 // The key-down key a test table names in braces.
-int keyDownNamed(std::string_view name)
+Key keyDownNamed(std::string_view name)
 {
     static const struct {
         std::string_view name;
-        int key;
-    } keys[] = {{"BS", VK_BACK}, {"DEL", VK_DELETE}, {"ESC", VK_ESCAPE}, {"HOME", VK_HOME}, {"LEFT", VK_LEFT}};
+        Key key;
+    } keys[] = {{"BS", Key::Back}, {"DEL", Key::Delete}, {"ESC", Key::Escape}, {"HOME", Key::Home}, {"LEFT", Key::Left}};
     for (const auto& key : keys) {
         if (key.name == name)
             return key.key;
@@ -59,21 +55,24 @@ struct Entry {
 
     explicit Entry(const Settings& s = {})
     {
-        auto& f = host.f();
-        f.MaxDigits = s.maxDigits;
-        f.FixDecimal = s.fixDecimal;
-        f.PrmtNegative = s.prmtNegative;
-        f.ZeroDisplay = s.zeroDisplay;
-        f.DelAllClear = s.delAllClear;
+        host.Read(s);
         host.core.Loaded();
         host.readOnly = s.readOnly;
     }
 
-    // The value the control had when it gained the focus, which Escape brings back.
+    // The value the control had when a click gave it the focus, which Escape brings back;
+    // the caret at the end, nothing selected.
     void start(long double value)
     {
         host.core.SetValue(value);
-        host.f().SavedValue = host.f().Value;
+        focusByClick();
+    }
+
+    void focusByClick()
+    {
+        host.core.MouseActivate();
+        host.core.FocusIn();
+        host.core.MouseButtonUp();
     }
 
     // Typed characters, and key-down keys in braces: {BS} {DEL} {ESC} {HOME} {LEFT}.
@@ -325,7 +324,7 @@ TEST_CASE("keyDownTable")
 {
     struct Row {
         std::string_view name;
-        int key;
+        Key key;
         bool enterNext;
         bool arrowNext;
         bool readOnly;
@@ -333,34 +332,35 @@ TEST_CASE("keyDownTable")
         std::string_view focusMoves; // n: next control, p: previous
     };
     const Row rows[] = {
-        {"Enter passed on", VK_RETURN, false, false, false, false, ""},
-        {"Enter with EnterNext", VK_RETURN, true, false, false, true, "n"},
-        {"Enter with EnterNext, read-only", VK_RETURN, true, false, true, true, "n"},
-        {"Up passed on", VK_UP, false, false, false, false, ""},
-        {"Down passed on", VK_DOWN, false, false, false, false, ""},
-        {"Up with ArrowNext", VK_UP, false, true, false, true, "p"},
-        {"Down with ArrowNext", VK_DOWN, false, true, false, true, "n"},
-        {"Down with ArrowNext, read-only", VK_DOWN, false, true, true, true, "n"},
-        {"ArrowNext leaves Enter alone", VK_RETURN, false, true, false, false, ""},
-        {"Backspace kept", VK_BACK, false, false, false, true, ""},
-        {"Backspace kept when read-only", VK_BACK, false, false, true, true, ""},
-        {"Delete kept", VK_DELETE, false, false, false, true, ""},
-        {"Escape kept", VK_ESCAPE, false, false, false, true, ""},
-        {"Home kept", VK_HOME, false, false, false, true, ""},
-        {"Left kept", VK_LEFT, false, false, false, true, ""},
-        {"Right passed on", VK_RIGHT, true, true, false, false, ""},
-        {"End passed on", VK_END, true, true, false, false, ""},
-        {"Insert passed on", VK_INSERT, true, true, false, false, ""},
-        {"F1 passed on", 0x70, true, true, false, false, ""},
+        {"Enter passed on", Key::Return, false, false, false, false, ""},
+        {"Enter with EnterNext", Key::Return, true, false, false, true, "n"},
+        {"Enter with EnterNext, read-only", Key::Return, true, false, true, true, "n"},
+        {"Up passed on", Key::Up, false, false, false, false, ""},
+        {"Down passed on", Key::Down, false, false, false, false, ""},
+        {"Up with ArrowNext", Key::Up, false, true, false, true, "p"},
+        {"Down with ArrowNext", Key::Down, false, true, false, true, "n"},
+        {"Down with ArrowNext, read-only", Key::Down, false, true, true, true, "n"},
+        {"ArrowNext leaves Enter alone", Key::Return, false, true, false, false, ""},
+        {"Backspace kept", Key::Back, false, false, false, true, ""},
+        {"Backspace kept when read-only", Key::Back, false, false, true, true, ""},
+        {"Delete kept", Key::Delete, false, false, false, true, ""},
+        {"Escape kept", Key::Escape, false, false, false, true, ""},
+        {"Home kept", Key::Home, false, false, false, true, ""},
+        {"Left kept", Key::Left, false, false, false, true, ""},
+        {"Right passed on", Key::Right, true, true, false, false, ""},
+        {"End passed on", Key::End, true, true, false, false, ""},
+        {"Insert passed on", Key::Insert, true, true, false, false, ""},
+        {"F1 passed on", static_cast<Key>(0x70), true, true, false, false, ""}, // a virtual key as Win32 passes it
+        {"a key without a code passed on", Key::None, true, true, false, false, ""},
     };
 
     for (const Row& row : rows) {
         INFO(row.name);
         Settings s;
         s.readOnly = row.readOnly;
+        s.enterNext = row.enterNext;
+        s.arrowNext = row.arrowNext;
         Entry e(s);
-        e.host.f().EnterNext = row.enterNext;
-        e.host.f().ArrowNext = row.arrowNext;
         e.start(12);
         const int writesBefore = e.host.textWrites;
 
@@ -381,7 +381,7 @@ TEST_CASE("homeSelectsAllEvenReadOnly")
     s.readOnly = true;
     Entry e(s);
     e.start(-1234);
-    CHECK(e.entry.KeyDown(VK_HOME));
+    CHECK(e.entry.KeyDown(Key::Home));
     CHECK(e.host.selStart == 0);
     CHECK(e.host.selLength == 6); // "-1,234"
     CHECK(e.f().Value == -1234.0L);
@@ -433,8 +433,8 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
         s.prmtNegative = pick(0, 3) != 0;
         s.delAllClear = pick(0, 1);
         s.zeroDisplay = pick(0, 1);
+        s.putAComma = pick(0, 1);
         Entry e(s);
-        e.host.f().PutAComma = pick(0, 1);
         std::string history;
 
         // Half the sequences start from a value that keeps digits its text does not show;
@@ -460,8 +460,8 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
             history += key;
             if (key == "~") {
                 // The focus leaves and comes back: the value is applied afresh and saved.
-                e.host.core.SetValue(e.f().Value);
-                e.host.f().SavedValue = e.f().Value;
+                e.host.core.FocusOut();
+                e.focusByClick();
             } else {
                 e.type(key);
             }
@@ -492,13 +492,19 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
             // A minus shows exactly while one is in effect.
             REQUIRE((e.host.text.find('-') != std::string::npos) == f.Negative);
 
-            // The text is what the control renders for this state; a value too small to
-            // count any digit may also have been rendered as zero (SetValue does so).
+            // The text is what the control renders for this state: rendering it once more
+            // shows the same; a value too small to count any digit may also have been
+            // rendered as zero (SetValue does so). Rendering changes no state here (the
+            // counters of a zero are already zero), and the text and caret are put back.
             auto rendered = [&](long double v) {
-                FakeEditHost fresh;
-                fresh.f() = f;
-                fresh.core.ShowValue(v);
-                return fresh.text;
+                const std::string shown = e.host.text;
+                const int selStart = e.host.selStart;
+                const int selLength = e.host.selLength;
+                e.host.core.ShowValue(v);
+                const std::string text = std::exchange(e.host.text, shown);
+                e.host.selStart = selStart;
+                e.host.selLength = selLength;
+                return text;
             };
             REQUIRE((rendered(f.Value) == e.host.text
                      || (f.DigitCount == 0 && !f.PointEntered && rendered(0) == e.host.text)));

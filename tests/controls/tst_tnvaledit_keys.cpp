@@ -65,16 +65,18 @@ public:
         show();
         if (!QTest::qWaitForWindowActive(this))
             return false;
-        edit->setFocus();
+        before->setFocus();
         edit->SetMaxDigits(s.maxDigits);
         edit->SetFixDecimal(s.fixDecimal);
         edit->SetDelAllClear(s.delAllClear);
         edit->SetEnterNext(s.enterNext);
         edit->SetArrowNext(s.arrowNext);
         edit->SetValue(value);
-        edit->Core().Fields().SavedValue = edit->Value();
+        // The focus arriving saves the value; the caret goes to the end, nothing selected.
+        edit->setFocus();
+        edit->setCursorPosition(static_cast<int>(edit->text().size()));
         edit->setReadOnly(s.readOnly);
-        return edit->hasFocus();
+        return edit->hasFocus() && edit->Fields().SavedValue == edit->Value();
     }
 
 protected:
@@ -385,12 +387,14 @@ void TestTNValEditKeys::dialogKeys()
     bool wasRejected = false;
     connect(&dialog, &QDialog::rejected, this, [&] { wasRejected = true; });
 
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    edit->setFocus();
     edit->SetEnterNext(enterNext);
     edit->SetValue(12);
-    edit->Core().Fields().SavedValue = 12;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The focus arriving saves 12 for Escape; the caret goes to the end, nothing selected.
+    edit->setFocus();
+    edit->setCursorPosition(2);
+    QCOMPARE(edit->Fields().SavedValue, 12.0L);
     QTest::keyClicks(edit, "3");
     QByteArray seen;
     edit->SetOnKeyPress([&](TNValEdit&, char& c) { seen += c; });

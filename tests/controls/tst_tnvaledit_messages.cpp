@@ -406,12 +406,10 @@ void TestTNValEditMessages::ownWritesNeverReachTheParser()
 
     // A typed point with no decimal yet: parsing "12." would drop the pending point.
     Form typing;
-    NValEditFields& f = typing.edit->Core().Fields();
     typing.edit->SetValue(12);
-    f.PointEntered = true;
-    typing.edit->Core().StoreValue(12);
+    QTest::keyClick(typing.edit, Qt::Key_Period, Qt::NoModifier);
     QCOMPARE(typing.edit->text(), QString("12."));
-    QVERIFY(f.PointEntered);
+    QVERIFY(typing.edit->Fields().PointEntered);
 }
 
 void TestTNValEditMessages::changeMarksModifiedExceptWhileReading_data()
@@ -472,8 +470,8 @@ void TestTNValEditMessages::focusInSavesAndMaySelectAll()
     form.other->setFocus();
     form.edit->SetAutoSelect(autoSelect);
     form.edit->SetValue(1234);
-    NValEditFields& f = form.edit->Core().Fields();
-    f.SavedValue = -1;
+    const NValEditFields& f = form.edit->Fields();
+    QCOMPARE(f.SavedValue, 0.0L); // saved when the focus last came or went, before 1234
 
     form.edit->setFocus(Qt::FocusReason(reason));
     QVERIFY(form.edit->hasFocus());
@@ -493,12 +491,13 @@ void TestTNValEditMessages::focusOutRendersAfresh()
     Form form;
     QVERIFY(form.show());
     form.edit->setFocus(Qt::TabFocusReason);
-    NValEditFields& f = form.edit->Core().Fields();
+    const NValEditFields& f = form.edit->Fields();
     form.edit->SetValue(12);
-    f.PointEntered = true;
-    form.edit->Core().StoreValue(12);
+    // A click on the focused edit, then a point typed with no decimal yet.
+    QTest::mouseClick(form.edit, Qt::LeftButton, {}, QPoint(form.edit->width() / 2, form.edit->height() / 2));
+    QTest::keyClick(form.edit, Qt::Key_Period, Qt::NoModifier);
     QCOMPARE(form.edit->text(), QString("12."));
-    f.MouseActivated = true;
+    QVERIFY(f.MouseActivated);
 
     form.other->setFocus(Qt::TabFocusReason);
     QCOMPARE(form.edit->text(), QString("12"));
@@ -514,14 +513,15 @@ void TestTNValEditMessages::focusToTheOwnMenuKeepsTheSelection()
     form.edit->setFocus(Qt::TabFocusReason);
     form.edit->SetValue(1234);
     form.edit->setSelection(2, 1);
-    form.edit->Core().Fields().SavedValue = -1;
+    // The value the focus saved when it came, before 1234.
+    QCOMPARE(form.edit->Fields().SavedValue, 0.0L);
 
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
     QCoreApplication::sendEvent(form.edit, &out);
     QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
     QCoreApplication::sendEvent(form.edit, &in);
     QCOMPARE(form.edit->selectedText(), QString("2"));
-    QCOMPARE(form.edit->Fields().SavedValue, -1.0L);
+    QCOMPARE(form.edit->Fields().SavedValue, 0.0L);
 }
 
 void TestTNValEditMessages::leftButtonLeavesTheCaretAtTheEnd_data()

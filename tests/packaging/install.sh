@@ -57,10 +57,21 @@ for png in "$usr"/share/icons/hicolor/*x*/apps/$id.png; do
 done
 [ "$failures" -eq "$before" ] && pass "the icon sizes"
 
-# The pages render without a warning from man or groff.
-for page in "$usr"/share/man/man1/*.1.gz; do
+# The pages, English and Japanese, render without a warning from man or groff.
+for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
+    name=${page#"$usr"/share/man/}
     report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-    if [ -z "$report" ]; then pass "$(basename "$page") renders"; else fail "$(basename "$page"):"; printf '%s\n' "$report"; fi
+    if [ -z "$report" ]; then pass "$name renders"; else fail "$name:"; printf '%s\n' "$report"; fi
+done
+
+# man -L ja finds the Japanese pages where they are installed.
+for name in voxtane voxtane-gen; do
+    found=$(LC_ALL=C.UTF-8 MANPATH="$usr/share/man" man -w -L ja "$name" 2>&1)
+    if [ "$found" = "$usr/share/man/ja/man1/$name.1.gz" ]; then
+        pass "man -L ja $name finds ja/man1/$name.1.gz"
+    else
+        fail "man -L ja $name finds '$found'"
+    fi
 done
 
 # The installed program runs on its own: three strings of the default eight letters and digits.

@@ -87,3 +87,23 @@ private:
     unsigned char good_;
     unsigned char bad_;
 };
+
+// Serves the counting bytes, but throws from every draw while `failing` is set, as a
+// system source does when the system cannot give random bytes.
+class FailingRandomSource final : public PositionedByteSource {
+public:
+    static constexpr const char* Reason = "the random source failed";
+
+    std::span<const unsigned char> UnusedBytes() override
+    {
+        if (failing)
+            throw std::runtime_error(Reason);
+        return PositionedByteSource::UnusedBytes();
+    }
+    void Randomize() override {}
+
+    bool failing = true;
+
+private:
+    unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
+};

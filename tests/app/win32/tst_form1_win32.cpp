@@ -1,13 +1,17 @@
 // The Win32 main window, created in-process under Wine on an X server of the test's own:
-// its layout read back from the windows, its modes, its key preview, its run command, the
-// list, the clipboard as Windows programs read it, and the warning boxes.
+// what its real controls show. Their places, captions, states and orders against the layout
+// table and the design; messages and keys through the real loop; the list, the clipboard's
+// bytes as Windows programs read them, the warning boxes, the tooltip and the names screen
+// readers read. What the window decides is FormCore's, tested in tests/app/tst_formcore.cpp.
 #include "NValKeyEntry.h"
 
-#include "ControlIds.h"
+#include "FormLayout.h"
+#include "LabelPanel.h"
 #include "MessageLoop.h"
 #include "OutputList.h"
 #include "TForm1.h"
 #include "TestRandomSources.h"
+#include "WideText.h"
 
 #include <commctrl.h>
 #include <initguid.h>
@@ -17,14 +21,17 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 using namespace voxtane;
+using enum voxtane::ControlId;
 
 namespace {
 
@@ -63,6 +70,11 @@ RECT ClientBounds(HWND control)
     GetWindowRect(control, &bounds);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&bounds), 2);
     return bounds;
+}
+
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 std::string Narrow(std::wstring_view text)
@@ -180,15 +192,17 @@ struct Libraries {
         static const bool loaded = [] {
             INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
             InitCommonControlsEx(&controls);
-            return OutputList::LoadRichEdit();
+            OutputList::LoadRichEdit();
+            return true;
         }();
-        REQUIRE(loaded);
+        static_cast<void>(loaded);
     }
 };
 
 // The window as the program shows it: created, shown, activated.
-struct Shown {
-    Shown()
+template <typename Source = CountingRandomSource>
+struct ShownWith {
+    ShownWith()
     {
         ShowWindow(form.Handle(), SW_SHOW);
         SetForegroundWindow(form.Handle());
@@ -201,10 +215,17 @@ struct Shown {
         Pump(form);
     }
 
+    // The list's text as another program reads it, each line ending in CR LF.
     std::wstring ListText() const
     {
-        const std::u16string text = form.Memo1.Text();
-        return std::wstring(text.begin(), text.end());
+        const HWND list = form.Control(Memo1);
+        GETTEXTLENGTHEX lengthQuery{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
+        const auto length = SendMessageW(list, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        GETTEXTEX query{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_USECRLF, 1200, nullptr, nullptr};
+        text.resize(static_cast<std::size_t>(SendMessageW(list, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&query),
+                                                          reinterpret_cast<LPARAM>(text.data()))));
+        return text;
     }
 
     void PressKey(HWND focus, WORD key)
@@ -217,101 +238,163 @@ struct Shown {
         Pump(form);
     }
 
+    HWND operator[](ControlId id) const { return form.Control(id); }
+
     Libraries libraries;
-    CountingRandomSource random;
+    Source random;
     TForm1 form{&random};
 };
+using Shown = ShownWith<>;
 
 bool Enabled(HWND window)
 {
     return IsWindowEnabled(window) != FALSE;
 }
 
+// The controls Tab visits, from `from` round to it.
+std::vector<HWND> TabOrder(const TForm1& form, HWND from)
+{
+    std::vector<HWND> order{from};
+    for (HWND next = GetNextDlgTabItem(form.Handle(), from, FALSE); next != from && order.size() < 30;
+         next = GetNextDlgTabItem(form.Handle(), next, FALSE))
+        order.push_back(next);
+    return order;
+}
+
+const NumericFieldLayout& NumericLayout(ControlId id)
+{
+    const auto fields = NumericFieldLayouts();
+    const auto found = std::find_if(fields.begin(), fields.end(), [id](const auto& field) { return field.id == id; });
+    REQUIRE(found != fields.end());
+    return *found;
+}
+
 } // namespace
 
-TEST_CASE("the window and every control stand where the layout puts them, at 96 DPI")
+TEST_CASE("the real controls match the layout table and the window's design: place, class, caption, state and tab order")
 {
     Shown shown;
     TForm1& form = shown.form;
     REQUIRE(GetDpiForWindow(form.Handle()) == 96);
 
     CHECK(Text(form.Handle()) == L"Voxtane");
+    CHECK(Text(form.Handle()) == Utf8ToWide(Form1Layout.caption));
     RECT client;
     GetClientRect(form.Handle(), &client);
     CHECK(client.right == 357);
     CHECK(client.bottom == 317);
+    CHECK(client.right == Form1Layout.clientWidth);
+    CHECK(client.bottom == Form1Layout.clientHeight);
     const LONG style = GetWindowLongW(form.Handle(), GWL_STYLE);
     CHECK((style & WS_MINIMIZEBOX) != 0);
     CHECK((style & WS_MAXIMIZEBOX) != 0);
     CHECK((style & WS_SYSMENU) != 0);
     CHECK((style & WS_THICKFRAME) == 0);
 
+    // The design written out here, not read from the table. The radio buttons stood on a
+    // panel at (4, 0), the check boxes in a group box at (8, 25).
     struct Expected {
-        HWND control;
+        ControlId id;
         RECT bounds;  // left, top, right, bottom in the window's client area
         const wchar_t* windowClass;
-        const wchar_t* caption;  // nullptr: not checked here
+        const wchar_t* caption;
     };
-    // The radio buttons stood on a panel at (4, 0), the check boxes in a group box at (8, 25).
-    const Expected controls[] = {
-        {form.RadioButton1, {8, 4, 116, 25}, L"Button", L"桁指定方式"},
-        {form.RadioButton2, {7, 90, 116, 111}, L"Button", L"パターン方式"},
-        {form.Button1, {288, 144, 353, 165}, L"Button", L"実\u3000行"},
-        {form.NValEdit1->Handle(), {224, 4, 261, 25}, L"Edit", L"8"},
-        {form.Panel1.Handle(), {140, 4, 221, 25}, L"Static", L"桁数指定"},
-        {form.Edit2, {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
-        {form.Panel2.Handle(), {4, 120, 77, 141}, L"Static", L"除外文字"},
-        {form.NValEdit2->Handle(), {80, 144, 121, 165}, L"Edit", L"10"},
-        {form.Panel3.Handle(), {4, 144, 77, 165}, L"Static", L"回数指定"},
-        {form.Memo1.Handle(), {4, 168, 353, 309}, L"RichEdit50W", L""},
-        {form.GroupBox1, {8, 25, 350, 85}, L"Button", L"オプション指定"},
-        {form.CheckBox1, {16, 41, 81, 62}, L"Button", L"数字"},
-        {form.CheckBox2, {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
-        {form.CheckBox3, {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
-        {form.CheckBox4, {236, 41, 293, 62}, L"Button", L"記号"},
-        {form.CheckBox6, {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
-        {form.Edit1, {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
-        {form.Panel4.Handle(), {140, 92, 221, 113}, L"Static", L"パターン指定"},
-        {form.CheckBox7, {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
+    const Expected design[] = {
+        {RadioButton1, {8, 4, 116, 25}, L"Button", L"桁指定方式"},
+        {RadioButton2, {7, 90, 116, 111}, L"Button", L"パターン方式"},
+        {Button1, {288, 144, 353, 165}, L"Button", L"実\u3000行"},
+        {NValEdit1, {224, 4, 261, 25}, L"Edit", L"8"},
+        {Panel1, {140, 4, 221, 25}, L"Static", L"桁数指定"},
+        {Edit2, {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
+        {Panel2, {4, 120, 77, 141}, L"Static", L"除外文字"},
+        {NValEdit2, {80, 144, 121, 165}, L"Edit", L"10"},
+        {Panel3, {4, 144, 77, 165}, L"Static", L"回数指定"},
+        {Memo1, {4, 168, 353, 309}, L"RichEdit50W", L""},
+        {GroupBox1, {8, 25, 350, 85}, L"Button", L"オプション指定"},
+        {CheckBox1, {16, 41, 81, 62}, L"Button", L"数字"},
+        {CheckBox2, {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
+        {CheckBox3, {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
+        {CheckBox4, {236, 41, 293, 62}, L"Button", L"記号"},
+        {CheckBox6, {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
+        {Edit1, {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
+        {Panel4, {140, 92, 221, 113}, L"Static", L"パターン指定"},
+        {CheckBox7, {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
     };
-    for (const Expected& expected : controls) {
+    for (const Expected& expected : design) {
         CAPTURE(Narrow(expected.caption));
-        CAPTURE(GetDlgCtrlID(expected.control));
-        REQUIRE(expected.control != nullptr);
-        CHECK(GetParent(expected.control) == form.Handle());
-        const RECT bounds = ClientBounds(expected.control);
-        CHECK(bounds.left == expected.bounds.left);
-        CHECK(bounds.top == expected.bounds.top);
-        CHECK(bounds.right == expected.bounds.right);
-        CHECK(bounds.bottom == expected.bounds.bottom);
-        CHECK(_wcsicmp(ClassOf(expected.control).c_str(), expected.windowClass) == 0);
-        CHECK((Text(expected.control) == expected.caption));
+        const HWND control = shown[expected.id];
+        REQUIRE(control != nullptr);
+        CHECK(GetParent(control) == form.Handle());
+        CHECK(ClientBounds(control) == expected.bounds);
+        CHECK(_wcsicmp(ClassOf(control).c_str(), expected.windowClass) == 0);
+        CHECK((Text(control) == expected.caption));
     }
+
+    // The same from the table: every control but the container panel and the painted
+    // bevels is a window, once, at its place, with its caption and its starting state.
+    std::vector<HWND> tableTabOrder;
+    std::vector<HWND> tableWindows;
+    for (const ControlLayout& control : FormControls()) {
+        CAPTURE(std::string(control.name));
+        if (control.kind == ControlKind::Panel || control.kind == ControlKind::Bevel) {
+            CHECK(shown[control.id] == nullptr);
+            continue;
+        }
+        const HWND window = shown[control.id];
+        REQUIRE(window != nullptr);
+        tableWindows.push_back(window);
+        const DesignRect bounds = ClientBounds(control.id);
+        CHECK(ClientBounds(window) == RECT{bounds.left, bounds.top, bounds.Right(), bounds.Bottom()});
+        if (control.kind == ControlKind::NumericField)
+            CHECK(Text(window) == std::to_wstring(static_cast<int>(NumericLayout(control.id).value)));
+        else
+            CHECK((Text(window) == Utf8ToWide(control.caption)));
+        CHECK(Enabled(window) == control.enabled);
+        if (control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox)
+            CHECK((Button_GetCheck(window) == BST_CHECKED) == control.checked);
+        // Tab takes the controls that take the focus in the table's order, the selected
+        // radio button of the two, and passes disabled ones by.
+        if (IsTabStop(control.kind) && control.enabled && (control.kind != ControlKind::RadioButton || control.checked))
+            tableTabOrder.push_back(window);
+    }
+    // The z-order that screen readers walk is the table's order too, the first on top.
+    std::vector<HWND> zOrder;
+    for (HWND child = GetWindow(form.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        zOrder.push_back(child);
+    CHECK(zOrder == tableWindows);
+
+    const std::vector<HWND> tabOrder = TabOrder(form, shown[RadioButton1]);
+    CHECK(tabOrder == tableTabOrder);
+    // Tab as the design lists it, with the pattern field passed by while it is disabled.
+    CHECK(tabOrder
+          == std::vector<HWND>{shown[RadioButton1], shown[NValEdit1], shown[CheckBox1], shown[CheckBox6],
+                               shown[CheckBox4], shown[CheckBox2], shown[CheckBox3], shown[Edit2], shown[NValEdit2],
+                               shown[CheckBox7], shown[Button1], shown[Memo1]});
 
     SUBCASE("fonts: the window's face, and the label face for the panels and the run button")
     {
-        for (const Expected& expected : controls) {
-            if (expected.control == form.Memo1.Handle())
+        for (const Expected& expected : design) {
+            if (expected.id == Memo1)
                 continue;
-            const auto font = reinterpret_cast<HFONT>(SendMessageW(expected.control, WM_GETFONT, 0, 0));
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(shown[expected.id], WM_GETFONT, 0, 0));
             REQUIRE(font);
             LOGFONTW face{};
             GetObjectW(font, sizeof face, &face);
-            const int id = GetDlgCtrlID(expected.control);
-            const bool labelFace = id == IdButton1 || id == IdPanel1 || id == IdPanel2 || id == IdPanel3
-                                || id == IdPanel4;
-            CAPTURE(id);
+            const bool labelFace = expected.id == Button1 || expected.id == Panel1 || expected.id == Panel2
+                                || expected.id == Panel3 || expected.id == Panel4;
+            CAPTURE(Narrow(expected.caption));
             CHECK(face.lfHeight == -13);
             CHECK(face.lfCharSet == SHIFTJIS_CHARSET);
             CHECK(face.lfWeight == FW_NORMAL);
             CHECK(!face.lfItalic);
             CHECK(!face.lfUnderline);
             CHECK((std::wstring(face.lfFaceName) == (labelFace ? L"ＭＳ Ｐゴシック" : L"ＭＳ ゴシック")));
+            CHECK((std::wstring(face.lfFaceName) == Utf8ToWide(Font(Layout(expected.id).font).face)));
         }
         // The RichEdit keeps the font as its text's format: 13 pixels are 195 twips at 96 DPI.
         CHARFORMAT2W format{};
         format.cbSize = sizeof format;
-        SendMessageW(form.Memo1.Handle(), EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+        SendMessageW(shown[Memo1], EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
         CHECK(std::wstring(format.szFaceName) == L"ＭＳ ゴシック");
         CHECK(format.yHeight == 195);
         CHECK(format.bCharSet == SHIFTJIS_CHARSET);
@@ -319,74 +402,71 @@ TEST_CASE("the window and every control stand where the layout puts them, at 96 
 
     SUBCASE("the start: length mode, every option ticked, the pattern and its label disabled, an empty list")
     {
-        CHECK(Button_GetCheck(form.RadioButton1) == BST_CHECKED);
-        CHECK(Button_GetCheck(form.RadioButton2) == BST_UNCHECKED);
-        for (HWND box : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6, form.CheckBox7})
+        CHECK(Button_GetCheck(shown[RadioButton1]) == BST_CHECKED);
+        CHECK(Button_GetCheck(shown[RadioButton2]) == BST_UNCHECKED);
+        for (HWND box : {shown[CheckBox1], shown[CheckBox2], shown[CheckBox3], shown[CheckBox4], shown[CheckBox6], shown[CheckBox7]})
             CHECK(Button_GetCheck(box) == BST_CHECKED);
-        CHECK_FALSE(Enabled(form.Edit1));
-        CHECK_FALSE(Enabled(form.Panel4.Handle()));
-        CHECK(form.Panel4.FontColor() == clBtnShadow);
-        CHECK(form.Panel1.FontColor() == clWindowText);
+        CHECK_FALSE(Enabled(shown[Edit1]));
+        CHECK_FALSE(Enabled(shown[Panel4]));
+        CHECK(LabelPanelColor(shown[Panel4]) == clBtnShadow);
+        CHECK(LabelPanelColor(shown[Panel1]) == clWindowText);
         CHECK(shown.ListText().empty());
-        CHECK(SendMessageW(form.Edit1, EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK(SendMessageW(form.Edit2, EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK((GetWindowLongW(form.Memo1.Handle(), GWL_STYLE) & ES_READONLY) != 0);
-        CHECK(GetFocus() == form.RadioButton1);
+        CHECK(SendMessageW(shown[Edit1], EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK(SendMessageW(shown[Edit2], EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK((GetWindowLongW(shown[Memo1], GWL_STYLE) & ES_READONLY) != 0);
+        CHECK(GetFocus() == shown[RadioButton1]);
     }
 }
 
-TEST_CASE("Tab follows the layout's order and passes disabled controls by")
+TEST_CASE("in pattern mode Tab enters the mode buttons at the selected one and takes the pattern field")
 {
     Shown shown;
     TForm1& form = shown.form;
-    const auto walk = [&](HWND from) {
-        std::vector<HWND> order{from};
-        for (HWND next = GetNextDlgTabItem(form.Handle(), from, FALSE); next != from && order.size() < 30;
-             next = GetNextDlgTabItem(form.Handle(), next, FALSE))
-            order.push_back(next);
-        return order;
-    };
-    CHECK(walk(form.RadioButton1)
-          == std::vector<HWND>{form.RadioButton1, form.NValEdit1->Handle(), form.CheckBox1, form.CheckBox6,
-                               form.CheckBox4, form.CheckBox2, form.CheckBox3, form.Edit2, form.NValEdit2->Handle(),
-                               form.CheckBox7, form.Button1, form.Memo1.Handle()});
-
-    shown.Click(form.RadioButton2);
-    CHECK(walk(form.RadioButton2)
-          == std::vector<HWND>{form.RadioButton2, form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7,
-                               form.Button1, form.Memo1.Handle()});
+    shown.Click(shown[RadioButton2]);
+    // The second run puts a new list in the old one's place, in the order too.
+    const HWND firstList = shown[Memo1];
+    shown.Click(shown[Button1]);
+    shown.Click(shown[Button1]);
+    REQUIRE(shown[Memo1] != firstList);
+    CHECK(TabOrder(form, shown[RadioButton2])
+          == std::vector<HWND>{shown[RadioButton2], shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7],
+                               shown[Button1], shown[Memo1]});
 
     SUBCASE("the Tab key itself moves the focus along that order")
     {
-        shown.PressKey(form.Edit1, VK_TAB);
-        CHECK(GetFocus() == form.Edit2);
-        shown.PressKey(form.Button1, VK_TAB);
-        CHECK(GetFocus() == form.Memo1.Handle());
-        shown.PressKey(form.Memo1.Handle(), VK_TAB);
-        CHECK(GetFocus() == form.RadioButton2);
+        shown.PressKey(shown[Edit1], VK_TAB);
+        CHECK(GetFocus() == shown[Edit2]);
+        shown.PressKey(shown[Button1], VK_TAB);
+        CHECK(GetFocus() == shown[Memo1]);
+        shown.PressKey(shown[Memo1], VK_TAB);
+        CHECK(GetFocus() == shown[RadioButton2]);
     }
 }
 
 TEST_CASE("screen readers: each field comes right after the label panel that names it, and the list names itself")
 {
     Shown shown;
-    TForm1& form = shown.form;
     // Windows names an edit after the static control right before it in z-order.
     const std::pair<HWND, const wchar_t*> fields[] = {
-        {form.NValEdit1->Handle(), L"桁数指定"},
-        {form.Edit2, L"除外文字"},
-        {form.NValEdit2->Handle(), L"回数指定"},
-        {form.Edit1, L"パターン指定"},
+        {shown[NValEdit1], L"桁数指定"},
+        {shown[Edit2], L"除外文字"},
+        {shown[NValEdit2], L"回数指定"},
+        {shown[Edit1], L"パターン指定"},
     };
     for (const auto& [field, name] : fields) {
         const HWND label = GetWindow(field, GW_HWNDPREV);
         CHECK(ClassOf(label) == L"Static");
         CHECK(Text(label) == name);
     }
+    // And every label panel of the table, right above the field the table says it names.
+    for (const ControlLayout& control : FormControls()) {
+        if (control.kind == ControlKind::LabelPanel)
+            CHECK(GetWindow(shown[FieldNamedBy(control.id)], GW_HWNDPREV) == shown[control.id]);
+    }
 
     CoInitialize(nullptr);
     IAccessible* list = nullptr;
-    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(form.Memo1.Handle(), OBJID_CLIENT, IID_IAccessible,
+    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(shown[Memo1], OBJID_CLIENT, IID_IAccessible,
                                                  reinterpret_cast<void**>(&list))));
     VARIANT self;
     self.vt = VT_I4;
@@ -402,38 +482,37 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
 TEST_CASE("the mode buttons enable the controls of their mode and grey the others' labels")
 {
     Shown shown;
-    TForm1& form = shown.form;
     const auto checkMode = [&](bool lengthMode) {
-        CHECK(Enabled(form.Edit1) == !lengthMode);
-        CHECK(Enabled(form.Panel4.Handle()) == !lengthMode);
-        CHECK(form.Panel4.FontColor() == (lengthMode ? clBtnShadow : clWindowText));
-        CHECK(Enabled(form.Panel1.Handle()) == lengthMode);
-        CHECK(form.Panel1.FontColor() == (lengthMode ? clWindowText : clBtnShadow));
-        CHECK(Enabled(form.NValEdit1->Handle()) == lengthMode);
-        CHECK(Enabled(form.GroupBox1) == lengthMode);
-        for (HWND box : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6})
+        CHECK(Enabled(shown[Edit1]) == !lengthMode);
+        CHECK(Enabled(shown[Panel4]) == !lengthMode);
+        CHECK(LabelPanelColor(shown[Panel4]) == (lengthMode ? clBtnShadow : clWindowText));
+        CHECK(Enabled(shown[Panel1]) == lengthMode);
+        CHECK(LabelPanelColor(shown[Panel1]) == (lengthMode ? clWindowText : clBtnShadow));
+        CHECK(Enabled(shown[NValEdit1]) == lengthMode);
+        CHECK(Enabled(shown[GroupBox1]) == lengthMode);
+        for (HWND box : {shown[CheckBox1], shown[CheckBox2], shown[CheckBox3], shown[CheckBox4], shown[CheckBox6]})
             CHECK(Enabled(box) == lengthMode);
         // Both modes' controls.
-        for (HWND control : {form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1, form.Memo1.Handle(),
-                             form.Panel2.Handle(), form.Panel3.Handle()})
+        for (HWND control : {shown[Edit2], shown[NValEdit2], shown[CheckBox7], shown[Button1], shown[Memo1],
+                             shown[Panel2], shown[Panel3]})
             CHECK(Enabled(control));
     };
     checkMode(true);
-    Button_SetCheck(form.CheckBox3, BST_UNCHECKED);
-    shown.Click(form.RadioButton2);
-    CHECK(Button_GetCheck(form.RadioButton1) == BST_UNCHECKED);
+    Button_SetCheck(shown[CheckBox3], BST_UNCHECKED);
+    shown.Click(shown[RadioButton2]);
+    CHECK(Button_GetCheck(shown[RadioButton1]) == BST_UNCHECKED);
     checkMode(false);
-    shown.Click(form.RadioButton1);
+    shown.Click(shown[RadioButton1]);
     checkMode(true);
     // The ticks survive the trip.
-    CHECK(Button_GetCheck(form.CheckBox3) == BST_UNCHECKED);
-    CHECK(Button_GetCheck(form.CheckBox1) == BST_CHECKED);
+    CHECK(Button_GetCheck(shown[CheckBox3]) == BST_UNCHECKED);
+    CHECK(Button_GetCheck(shown[CheckBox1]) == BST_CHECKED);
 
     SUBCASE("the arrow keys move between the two mode buttons and select the one they reach")
     {
-        shown.PressKey(form.RadioButton1, VK_DOWN);
-        CHECK(GetFocus() == form.RadioButton2);
-        CHECK(Button_GetCheck(form.RadioButton2) == BST_CHECKED);
+        shown.PressKey(shown[RadioButton1], VK_DOWN);
+        CHECK(GetFocus() == shown[RadioButton2]);
+        CHECK(Button_GetCheck(shown[RadioButton2]) == BST_CHECKED);
         checkMode(false);
     }
 }
@@ -443,7 +522,7 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
     Shown shown;
     TForm1& form = shown.form;
     SetClipboardText(L"held before");
-    shown.Click(form.Button1);
+    shown.Click(shown[Button1]);
 
     const std::wstring list = shown.ListText();
     const std::vector<std::wstring> lines = Lines(list);
@@ -469,31 +548,17 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
 
     // The whole list is selected, and it shows its first line.
     CHARRANGE selection{};
-    SendMessageW(form.Memo1.Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    SendMessageW(shown[Memo1], EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
     CHECK(selection.cpMin == 0);
     CHECK(selection.cpMax >= 90);
-    CHECK(SendMessageW(form.Memo1.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
+    CHECK(SendMessageW(shown[Memo1], EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
 
-    SUBCASE("with the clipboard option off the clipboard is left alone")
-    {
-        SetClipboardText(L"held before");
-        Button_SetCheck(form.CheckBox7, BST_UNCHECKED);
-        shown.Click(form.Button1);
-        CHECK(Lines(shown.ListText()).size() == 10);
-        CHECK(ReadClipboard().unicode == L"held before");
-    }
-    SUBCASE("a count of 0 changes nothing")
-    {
-        form.NValEdit2->SetValue(0);
-        shown.Click(form.Button1);
-        CHECK(shown.ListText() == list);
-    }
     SUBCASE("pattern mode, code page 932 text in the pattern, copied as code page 932 bytes")
     {
-        shown.Click(form.RadioButton2);
-        SetWindowTextW(form.Edit1, L"鍵-00");
-        form.NValEdit2->SetValue(2);
-        shown.Click(form.Button1);
+        shown.Click(shown[RadioButton2]);
+        SetWindowTextW(shown[Edit1], L"鍵-00");
+        form.NumericField(NValEdit2).SetValue(2);
+        shown.Click(shown[Button1]);
         const std::vector<std::wstring> pattern = Lines(shown.ListText());
         REQUIRE(pattern.size() == 2);
         CHECK(pattern[0].substr(0, 2) == L"鍵-");
@@ -505,10 +570,10 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
     }
     SUBCASE("a list text that looks like rich text is shown as it is")
     {
-        shown.Click(form.RadioButton2);
-        SetWindowTextW(form.Edit1, L"{\\rtf1 0}");
-        form.NValEdit2->SetValue(1);
-        shown.Click(form.Button1);
+        shown.Click(shown[RadioButton2]);
+        SetWindowTextW(shown[Edit1], L"{\\rtf1 0}");
+        form.NumericField(NValEdit2).SetValue(1);
+        shown.Click(shown[Button1]);
         const std::wstring shownText = shown.ListText();
         CHECK(shownText.substr(0, 7) == L"{\\rtf1 ");
         CHECK(shownText.size() == 11);
@@ -519,21 +584,21 @@ TEST_CASE("Enter runs from every field, once a key")
 {
     Shown shown;
     TForm1& form = shown.form;
-    shown.Click(form.RadioButton2);
-    shown.Click(form.Button1);
+    shown.Click(shown[RadioButton2]);
+    shown.Click(shown[Button1]);
     const DWORD perRun = [&] {
         const DWORD before = GetClipboardSequenceNumber();
-        shown.Click(form.Button1);
+        shown.Click(shown[Button1]);
         return GetClipboardSequenceNumber() - before;
     }();
     REQUIRE(perRun > 0);
 
     // The list is asked for afresh: a run with text in it puts a new control in its place.
-    for (HWND focus : {form.Edit1, form.Edit2, form.NValEdit2->Handle(), form.CheckBox7, form.Button1, HWND{},
-                       form.RadioButton2}) {
-        form.Memo1.SetText(u"");
+    for (HWND focus : {shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7], shown[Button1], HWND{},
+                       shown[RadioButton2]}) {
+        form.List().SetText(u"");
         if (!focus)
-            focus = form.Memo1.Handle();
+            focus = shown[Memo1];
         CAPTURE(Narrow(ClassOf(focus)));
         CAPTURE(GetDlgCtrlID(focus));
         const DWORD before = GetClipboardSequenceNumber();
@@ -541,9 +606,9 @@ TEST_CASE("Enter runs from every field, once a key")
         CHECK(Lines(shown.ListText()).size() == 10);
         CHECK(GetClipboardSequenceNumber() - before == perRun);
     }
-    shown.Click(form.RadioButton1);
-    form.Memo1.SetText(u"");
-    shown.PressKey(form.NValEdit1->Handle(), VK_RETURN);
+    shown.Click(shown[RadioButton1]);
+    form.List().SetText(u"");
+    shown.PressKey(shown[NValEdit1], VK_RETURN);
     CHECK(Lines(shown.ListText()).size() == 10);
 }
 
@@ -551,24 +616,24 @@ TEST_CASE("a long run ends 1000 display lines above where appending left the lis
 {
     Shown shown;
     TForm1& form = shown.form;
-    form.NValEdit2->SetValue(2000);
-    shown.Click(form.Button1);
-    const auto firstVisible = [&] { return SendMessageW(form.Memo1.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0); };
+    form.NumericField(NValEdit2).SetValue(2000);
+    shown.Click(shown[Button1]);
+    const auto firstVisible = [&] { return SendMessageW(shown[Memo1], EM_GETFIRSTVISIBLELINE, 0, 0); };
     const LRESULT afterRun = firstVisible();
-    SendMessageW(form.Memo1.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    SendMessageW(shown[Memo1], WM_VSCROLL, SB_BOTTOM, 0);
     const LRESULT bottom = firstVisible();
     CHECK(bottom > 1500);
     CHECK(afterRun == bottom - 1000);
 
     SUBCASE("lines wider than the list wrap, and count as the display lines they make")
     {
-        form.NValEdit1->SetValue(99);
-        form.NValEdit2->SetValue(600);
-        shown.Click(form.Button1);
-        const LRESULT displayLines = SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0);
+        form.NumericField(NValEdit1).SetValue(99);
+        form.NumericField(NValEdit2).SetValue(600);
+        shown.Click(shown[Button1]);
+        const LRESULT displayLines = SendMessageW(shown[Memo1], EM_GETLINECOUNT, 0, 0);
         CHECK(displayLines >= 1200);
         const LRESULT wrappedRun = firstVisible();
-        SendMessageW(form.Memo1.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+        SendMessageW(shown[Memo1], WM_VSCROLL, SB_BOTTOM, 0);
         CHECK(wrappedRun == firstVisible() - 1000);
         // The text holds no line break of its own in a wrapped line.
         const std::vector<std::wstring> wrapped = Lines(shown.ListText());
@@ -588,14 +653,14 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
 
     SUBCASE("a run that cannot draw a character warns, keeps the clipboard and leaves the list empty")
     {
-        shown.Click(form.Button1);
-        SetWindowTextW(form.Edit2, L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        Button_SetCheck(form.CheckBox4, BST_UNCHECKED);
+        shown.Click(shown[Button1]);
+        SetWindowTextW(shown[Edit2], L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Button_SetCheck(shown[CheckBox4], BST_UNCHECKED);
         SetClipboardText(L"held before");
         const int activationsBefore = shown.random.randomizeCalls;
         {
             WarningWatcher watcher;
-            shown.Click(form.Button1);
+            shown.Click(shown[Button1]);
             REQUIRE(watcher.seen);
             CHECK(watcher.caption == L"警告");
             CHECK(watcher.text == L"指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
@@ -627,7 +692,7 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
             Sleep(10);
         {
             WarningWatcher watcher;
-            shown.Click(form.Button1);
+            shown.Click(shown[Button1]);
             REQUIRE(watcher.seen);
             CHECK(watcher.caption == L"警告");
             CHECK(watcher.text == L"乱数文字列をクリップボードにコピーできませんでした。");
@@ -637,6 +702,34 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
         CHECK(Lines(shown.ListText()).size() == 10);
         CHECK(ReadClipboard().unicode == L"held before");
     }
+}
+
+TEST_CASE("a run whose random source fails says why in a warning box; the list keeps the last run and the window works on")
+{
+    ShownWith<FailingRandomSource> shown;
+    shown.random.failing = false;
+    shown.Click(shown[Button1]);
+    const std::wstring before = shown.ListText();
+    REQUIRE(Lines(before).size() == 10);
+    SetClipboardText(L"held before");
+
+    shown.random.failing = true;
+    {
+        WarningWatcher watcher;
+        shown.Click(shown[Button1]);
+        REQUIRE(watcher.seen);
+        CHECK(watcher.caption == L"警告");
+        CHECK(watcher.text == L"乱数文字列を作れませんでした。\nthe random source failed");
+        CHECK(watcher.hasIcon);
+    }
+    CHECK(shown.ListText() == before);
+    CHECK(ReadClipboard().unicode == L"held before");
+
+    shown.random.failing = false;
+    shown.PressKey(shown[Edit2], VK_RETURN);
+    const std::wstring after = shown.ListText();
+    CHECK(Lines(after).size() == 10);
+    CHECK(after != before);
 }
 
 TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
@@ -652,17 +745,17 @@ TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
     GetClientRect(form.Handle(), &client);
     CHECK(client.right == MulDiv(357, 144, 96));
     CHECK(client.bottom == MulDiv(317, 144, 96));
-    const RECT list = ClientBounds(form.Memo1.Handle());
+    const RECT list = ClientBounds(shown[Memo1]);
     CHECK(list.left == 6);
     CHECK(list.top == 252);
     CHECK(list.right == MulDiv(353, 144, 96));
     CHECK(list.bottom == MulDiv(309, 144, 96));
     LOGFONTW face{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button1, WM_GETFONT, 0, 0)), sizeof face, &face);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown[Button1], WM_GETFONT, 0, 0)), sizeof face, &face);
     CHECK(face.lfHeight == -20);
     CHECK(std::wstring(face.lfFaceName) == L"ＭＳ Ｐゴシック");
     // The numeric fields follow too.
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.NValEdit2->Handle(), WM_GETFONT, 0, 0)), sizeof face, &face);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown[NValEdit2], WM_GETFONT, 0, 0)), sizeof face, &face);
     CHECK(face.lfHeight == -20);
 }
 
@@ -688,7 +781,7 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.hwnd = form.Handle();
-        tool.uId = reinterpret_cast<UINT_PTR>(form.Button1);
+        tool.uId = reinterpret_cast<UINT_PTR>(shown[Button1]);
         tool.lpszText = text;
         SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
         return std::wstring(text);
@@ -697,16 +790,24 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
     CHECK(hint().rfind(L"強度（1 件あたり）\r\nシャノン エントロピー: ", 0) == 0);
     CHECK(hint().find(L"ビット（1 文字 ") != std::wstring::npos);
 
-    SUBCASE("it follows the controls: pattern mode gives no figure per character")
-    {
-        shown.Click(form.RadioButton2);
-        CHECK(hint().find(L"（1 文字") == std::wstring::npos);
-    }
-    SUBCASE("and says why when no string can be made")
-    {
-        SetWindowTextW(form.Edit2, L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // Every control a run reads tells the window of its change in its own way: a click,
+    // EN_CHANGE, a numeric field's new value. The texts themselves are FormCore's.
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the length", [&] { form.NumericField(NValEdit1).SetValue(16); }},
+        {"an option", [&] { shown.Click(shown[CheckBox1]); }},
+        {"the excluded characters", [&] { SetWindowTextW(shown[Edit2], L""); }},
+        {"the mode", [&] { shown.Click(shown[RadioButton2]); }},
+        {"the pattern", [&] { SetWindowTextW(shown[Edit1], L"ID-00"); }},
+    };
+    for (const Change& change : changes) {
+        CAPTURE(change.name);
+        const std::wstring before = hint();
+        change.make();
         Pump(form);
-        shown.Click(form.CheckBox4);  // the symbols, the only class left, unticked
-        CHECK(hint() == L"強度（1 件あたり）: 0 ビット\r\n指定条件では使える文字が無いため、乱数文字列を発生できません。");
+        CHECK(hint() != before);
     }
 }

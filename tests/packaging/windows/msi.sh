@@ -1,17 +1,20 @@
 #!/bin/sh
 # The MSI installed, upgraded in place and removed, in a Wine prefix of this test's own, with
 # the checks a Windows user would make: the programs in Program Files, voxtane-gen by name
-# in a new terminal, the Start menu entry, Add/Remove Programs, and nothing left behind.
+# in a new terminal, the READMEs beside them, the Start menu entry, Add/Remove Programs, and
+# nothing left behind.
 #   msi.sh <work folder> <msi> <make-msi.sh> <stage folder> <version> <window: yes|no>
+#          <epoch> <next version> <its product code> <its package code>
 set -u
-work=$1 msi=$2 make_msi=$3 stage=$4 version=$5 window=$6
+work=$1 msi=$2 make_msi=$3 stage=$4 version=$5 window=$6 epoch=$7 next=$8 next_product=$9
+next_package=${10}
 . "$(dirname "$0")/session.sh"
 
 folder='C:\Program Files\Voxtane'
 environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
-expected="LICENSE.txt THIRD-PARTY-NOTICES.txt voxtane-gen.exe"
+expected="LICENSE.txt README-ja.txt README.txt THIRD-PARTY-NOTICES.txt voxtane-gen.exe"
 [ "$window" = yes ] && expected="$expected voxtane.exe"
 expected=$(printf '%s\n' $expected | LC_ALL=C sort)
 
@@ -86,6 +89,14 @@ else
     fail "msiexec /i $(basename "$msi") /qn"
 fi
 check_files "installed"
+# The READMEs beside the programs are the texts the build made, byte for byte.
+for text in README.txt README-ja.txt; do
+    if cmp -s "$stage/$text" "$unix_folder/$text"; then
+        pass "the installed $text is the staged one"
+    else
+        fail "the installed $text differs from $stage/$text"
+    fi
+done
 check_gen "installed voxtane-gen" "$folder\\voxtane-gen.exe"
 check_entry "$version"
 if [ "$window" = yes ]; then
@@ -107,12 +118,11 @@ else
 fi
 
 # Upgrade in place, to a package one version newer built from the same files.
-next=${version%.*}.$((${version##*.} + 1))
 upgrade_dir=$work/upgrade
 rm -rf "$upgrade_dir"
 mkdir -p "$upgrade_dir"
 newer=$upgrade_dir/voxtane-$next-x64.msi
-if ! sh "$make_msi" "$newer" "$next" "$stage" "$window" >"$upgrade_dir/build.log" 2>&1; then
+if ! sh "$make_msi" "$newer" "$next" "$stage" "$window" "$epoch" "$next_product" "$next_package" >"$upgrade_dir/build.log" 2>&1; then
     cat "$upgrade_dir/build.log"
     fail "could not build the $next package"
 fi

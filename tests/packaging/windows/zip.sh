@@ -1,9 +1,10 @@
 #!/bin/sh
 # The zip unpacked into a fresh folder: the files a user expects, texts with Windows line
-# ends, both programs running from there, and nothing written outside the folder.
-#   zip.sh <work folder> <zip> <window: yes|no>
+# ends, the READMEs in both languages, both programs running from there, and nothing
+# written outside the folder.
+#   zip.sh <work folder> <zip> <window: yes|no> <source folder>
 set -u
-work=$1 zip=$2 window=$3
+work=$1 zip=$2 window=$3 sources=$4
 . "$(dirname "$0")/session.sh"
 
 session_start "$work/wineprefix"
@@ -18,7 +19,7 @@ if ! (cd "$unpacked" && cmake -E tar xf "$zip"); then
 fi
 dir=$unpacked/$name
 
-expected="LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt voxtane-gen.exe"
+expected="LICENSE.txt README-ja.txt README.txt THIRD-PARTY-NOTICES.txt voxtane-gen.exe"
 [ "$window" = yes ] && expected="$expected voxtane.exe"
 expected=$(printf '%s\n' $expected | LC_ALL=C sort)
 found=$(cd "$unpacked" && find . ! -type d | sed "s|^\./$name/||" | LC_ALL=C sort)
@@ -28,13 +29,27 @@ else
     fail "the zip holds '$(echo $found)', not $name/ with '$(echo $expected)'"
 fi
 
-for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+for text in README.txt README-ja.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     lines=$(grep -c '' "$dir/$text")
     crlf=$(grep -c "$(printf '\r')\$" "$dir/$text")
     if [ "$lines" -gt 0 ] && [ "$crlf" -eq "$lines" ]; then
         pass "$text ends every line with CR LF"
     else
         fail "$text: $crlf of $lines lines end with CR LF"
+    fi
+done
+
+# The READMEs start with a byte order mark, so that every Notepad reads them as UTF-8, and
+# each is its Markdown source in full.
+for pair in README.txt:README.md README-ja.txt:README.ja.md; do
+    text=${pair%%:*} source=${pair#*:}
+    bom=$(od -An -tx1 -N3 "$dir/$text" | tr -d ' ')
+    if [ "$bom" = efbbbf ]; then pass "$text starts with a byte order mark"; else fail "$text starts with '$bom'"; fi
+    if [ "$(grep -c '' "$dir/$text")" -eq "$(grep -c '' "$sources/$source")" ] &&
+       grep -qF "$(head -n 1 "$sources/$source")" "$dir/$text"; then
+        pass "$text holds $source"
+    else
+        fail "$text does not hold $source"
     fi
 done
 

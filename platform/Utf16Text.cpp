@@ -79,22 +79,75 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
     return out;
 }
 
+namespace {
+
+bool IsLeadSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsTrailSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Converts until the first unpaired surrogate, which `onUnpaired` either replaces (returns
+// true, after appending what stands for it) or reports (returns false, and conversion stops
+// there).
+template <typename OnUnpaired>
+bool AppendUtf16(std::string& out, std::u16string_view utf16, OnUnpaired onUnpaired)
+{
+    out.reserve(out.size() + utf16.size());
+    for (std::size_t at = 0; at < utf16.size(); ++at) {
+        const char16_t unit = utf16[at];
+        if (IsLeadSurrogate(unit) && at + 1 < utf16.size() && IsTrailSurrogate(utf16[at + 1])) {
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (utf16[at + 1] - 0xDC00));
+            ++at;
+        } else if (IsLeadSurrogate(unit) || IsTrailSurrogate(unit)) {
+            if (!onUnpaired(at, unit))
+                return false;
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::string Utf16ToUtf8(std::u16string_view utf16)
 {
     std::string out;
-    out.reserve(utf16.size());
-    for (std::size_t at = 0; at < utf16.size(); ++at) {
-        const char16_t unit = utf16[at];
-        char32_t code = unit;
-        if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < utf16.size()
-            && utf16[at + 1] >= 0xDC00 && utf16[at + 1] <= 0xDFFF) {
-            code = 0x10000 + ((unit - 0xD800) << 10) + (utf16[++at] - 0xDC00);
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            code = Replacement;
-        }
-        AppendUtf8(out, code);
-    }
+    AppendUtf16(out, utf16, [&out](std::size_t, char16_t) {
+        AppendUtf8(out, Replacement);
+        return true;
+    });
     return out;
 }
+
+std::variant<std::string, UnpairedSurrogate> ArgumentUtf16ToUtf8(std::u16string_view utf16)
+{
+    std::string out;
+    UnpairedSurrogate unpaired{};
+    if (!AppendUtf16(out, utf16, [&unpaired](std::size_t at, char16_t unit) {
+            unpaired = {at, unit};
+            return false;
+        }))
+        return unpaired;
+    return out;
+}
+
+#ifdef _WIN32
+std::wstring Utf8ToWide(std::string_view utf8)
+{
+    const std::u16string utf16 = Utf8ToUtf16(utf8);
+    return std::wstring(utf16.begin(), utf16.end());
+}
+
+std::string WideToUtf8(std::wstring_view wide)
+{
+    return Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
+}
+#endif
 
 } // namespace voxtane

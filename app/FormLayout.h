@@ -1,0 +1,158 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// The main window as data: its own properties and one table of its controls. Both front
+// ends create their widgets from it and hold no caption or design coordinate of their own.
+namespace voxtane {
+
+// Every control of the window, and the window itself as the parent of its controls.
+enum class ControlId {
+    Form1,
+    Panel5,
+    Bevel1,
+    Bevel2,
+    RadioButton1,
+    RadioButton2,
+    Panel1,
+    NValEdit1,
+    CheckBox1,
+    CheckBox6,
+    CheckBox4,
+    CheckBox2,
+    CheckBox3,
+    GroupBox1,
+    Panel4,
+    Edit1,
+    Panel2,
+    Edit2,
+    Panel3,
+    NValEdit2,
+    CheckBox7,
+    Button1,
+    Memo1,
+};
+
+enum class ControlKind {
+    Panel,         // a container with no caption and no bevel
+    Bevel,         // a lowered frame, drawn only
+    RadioButton,
+    LabelPanel,    // a caption centred in a lowered bevel, naming the field after it
+    NumericField,  // TNValEdit; its own settings are in NumericFieldLayouts
+    CheckBox,
+    GroupBox,
+    TextField,     // holds MaxLength characters as the toolkit counts them
+    Button,
+    List,          // the output list: read-only, both scroll bars, word wrap
+};
+
+// The two faces of the window, both a character height of 13 pixels, code page 932, no style.
+enum class FontFace {
+    Window,  // "ＭＳ ゴシック", fixed pitch
+    Label,   // "ＭＳ Ｐゴシック", proportional
+};
+
+struct FontLayout {
+    std::string_view face;  // UTF-8
+    int pixelHeight;
+};
+
+// A rectangle in the parent's client area, in pixels at DesignDpi.
+struct DesignRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int Right() const { return left + width; }
+    int Bottom() const { return top + height; }
+    friend bool operator==(const DesignRect&, const DesignRect&) = default;
+};
+
+struct ControlLayout {
+    ControlId id;
+    std::string_view name;     // the control's name, as tests and tools find it
+    ControlKind kind;
+    ControlId parent;
+    DesignRect bounds;
+    std::string_view caption;  // UTF-8; a text field's starting text
+    FontFace font;
+    int tabOrder;              // among the parent's controls; -1 when it has none
+    int zOrder;                // among the parent's controls: a higher one lies above
+    bool enabled = true;
+    bool checked = false;      // radio buttons and check boxes
+    int maxLength = 0;         // text fields
+};
+
+// The properties the layout sets on a numeric field, in the order it sets them;
+// putAComma only where the layout sets it.
+struct NumericFieldLayout {
+    ControlId id;
+    int maxDigits;
+    int fixDecimal;
+    bool zeroDisplay;
+    long double value;
+    std::optional<bool> putAComma;
+};
+
+inline constexpr int DesignDpi = 96;
+
+struct WindowLayout {
+    std::string_view name;
+    std::string_view caption;
+    int clientWidth;
+    int clientHeight;
+};
+
+inline constexpr WindowLayout Form1Layout{"Form1", "Voxtane", 357, 317};
+
+// The program's title, which the task bar shows.
+inline constexpr std::string_view ApplicationTitle = "Voxtane";
+
+const FontLayout& Font(FontFace face);
+
+// The controls in the window's one order: the order in which it creates them, the order
+// Tab follows (disabled controls and those that take no focus aside), and on Win32 the
+// stacking order that screen readers walk, an earlier control lying above a later one.
+// Each label panel comes right before the field it names; the group box right after its
+// check boxes, so it lies under them.
+std::span<const ControlLayout> FormControls();
+
+const ControlLayout& Layout(ControlId id);
+
+// The control's rectangle in the window's client area, through its containers.
+DesignRect ClientBounds(ControlId id);
+
+// The controls from the lowest to the highest in their containers, as designed.
+std::vector<ControlId> BottomToTop();
+
+// The field a label panel names: the control right after it.
+ControlId FieldNamedBy(ControlId label);
+
+// Whether the control takes the focus by the Tab key (when enabled and, for a radio
+// button, selected).
+bool IsTabStop(ControlKind kind);
+
+std::span<const NumericFieldLayout> NumericFieldLayouts();
+
+// A numeric field's stored properties; null for any other control.
+const NumericFieldLayout* StoredProperties(ControlId id);
+
+// Applies a numeric field's stored properties as the form loader does: the field marked
+// as reading, the properties in their order. After every control is read the caller
+// clears the reading mark and calls Loaded() on each field, which shows its value once.
+template <typename Field>
+void ApplyStoredProperties(Field& field, const NumericFieldLayout& layout)
+{
+    field.SetReading(true);
+    field.SetMaxDigits(layout.maxDigits);
+    field.SetFixDecimal(layout.fixDecimal);
+    field.SetZeroDisplay(layout.zeroDisplay);
+    field.SetValue(layout.value);
+    if (layout.putAComma)
+        field.SetPutAComma(*layout.putAComma);
+}
+
+} // namespace voxtane

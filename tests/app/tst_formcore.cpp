@@ -1,0 +1,347 @@
+// The main window's decisions over a window without a toolkit: activation, the mode
+// switch, Enter, the run and the strength hint. The same cases run on Linux and under Wine.
+#include "FakeFormHost.h"
+#include "FormCore.h"
+#include "StringGenerator.h"
+#include "TestRandomSources.h"
+#include "Utf16Text.h"
+#include "WindowTexts.h"
+
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace voxtane;
+using enum ControlId;
+using Log = std::vector<std::string>;
+
+namespace {
+
+template <typename Source = CountingRandomSource>
+struct Form {
+    template <typename... Args>
+    explicit Form(Args&&... args) : source(std::forward<Args>(args)...), core(host, source)
+    {
+    }
+
+    FakeFormHost host;
+    Source source;
+    FormCore core;
+};
+
+// The entries of a log that change something on screen or draw: reads left out.
+Log Actions(const Log& log)
+{
+    Log actions;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(actions),
+                 [](const std::string& entry) { return !entry.starts_with("read "); });
+    return actions;
+}
+
+// The reads a run makes to build its settings, in order.
+const Log SettingsReads = {"read RadioButton1", "read CheckBox1", "read CheckBox2", "read CheckBox3",
+                           "read CheckBox4",    "read CheckBox6", "read Edit2",     "read NValEdit1",
+                           "read NValEdit2",    "read Edit1"};
+
+std::string Utf8(const std::u16string& text)
+{
+    return Utf16ToUtf8(text);
+}
+
+} // namespace
+
+TEST_CASE("activation seeds the generator and applies the mode, when it counts")
+{
+    struct Case {
+        const char* name;
+        std::vector<bool> fromOwnWindow;  // one activation each
+        int seeded;
+    };
+    const Case cases[] = {
+        {"the first activation counts, whatever it came from", {false}, 1},
+        {"coming back from another program does not count", {false, false, false}, 1},
+        {"coming back from one of the program's own windows counts", {false, true, true}, 3},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        Form form;
+        for (bool fromOwn : c.fromOwnWindow) {
+            // A switch the handler did not see is put right by a counted activation.
+            form.host.enabled[Panel1] = false;
+            const bool counted = form.core.FormActivate(fromOwn);
+            CHECK(counted == form.host.enabled[Panel1]);
+        }
+        CHECK(form.source.randomizeCalls == c.seeded);
+        CHECK(form.host.colours[Panel4] == SystemColor::clBtnShadow);
+    }
+}
+
+TEST_CASE("activation seeds first, then switches the mode")
+{
+    FakeFormHost host;
+    LoggingRandomSource source(host.log);
+    FormCore core(host, source);
+    core.FormActivate(false);
+    REQUIRE(host.log.size() > 2);
+    CHECK(host.log[0] == "randomize");
+    CHECK(host.log[1] == "read RadioButton1");
+}
+
+TEST_CASE("the mode switch sets the controls in their order and touches nothing else")
+{
+    const Log lengthMode = {"read RadioButton1", "grey Panel4",      "disable Panel4",    "disable Edit1",
+                            "ungrey Panel1",     "enable Panel1",    "enable NValEdit1",  "enable GroupBox1",
+                            "enable CheckBox1",  "enable CheckBox2", "enable CheckBox3",  "enable CheckBox4",
+                            "enable CheckBox6"};
+    const Log patternMode = {"read RadioButton1", "ungrey Panel4",     "enable Panel4",     "enable Edit1",
+                             "grey Panel1",       "disable Panel1",    "disable NValEdit1", "disable GroupBox1",
+                             "disable CheckBox1", "disable CheckBox2", "disable CheckBox3", "disable CheckBox4",
+                             "disable CheckBox6"};
+    for (bool pattern : {true, false}) {
+        CAPTURE(pattern);
+        Form form;
+        form.host.checked[RadioButton1] = !pattern;
+        form.host.checked[RadioButton2] = pattern;
+        form.host.checked[CheckBox2] = false;
+        const FakeFormHost before = form.host;
+        form.core.RadioButtonClick();
+        CHECK(form.host.log == (pattern ? patternMode : lengthMode));
+        // The ticks, the texts, the numbers and the list stay; the controls that serve
+        // both modes are never switched.
+        CHECK(form.host.checked == before.checked);
+        CHECK(form.host.texts == before.texts);
+        CHECK(form.host.shown == before.shown);
+        CHECK(form.host.list == before.list);
+        for (ControlId shared : {Panel2, Edit2, Panel3, NValEdit2, CheckBox7, Button1, Memo1})
+            CHECK(form.host.enabled[shared]);
+    }
+}
+
+TEST_CASE("Enter runs; no other key does")
+{
+    struct Case {
+        const char* name;
+        std::uint16_t key;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"Enter", EnterKeyCode, true},
+        {"A", 0x41, false},
+        {"Escape", 0x1B, false},
+        {"Tab", 0x09, false},
+        {"Space", 0x20, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        Form form;
+        form.core.FormKeyDown(c.key);
+        CHECK((form.host.ListLines().size() == 10) == c.runs);
+        CHECK((form.host.clipboardText != u"held before") == c.runs);
+    }
+}
+
+TEST_CASE("a run takes its steps in order")
+{
+    FakeFormHost host;
+    LoggingRandomSource source(host.log);
+    FormCore core(host, source);
+    core.Button1Click();
+    // Every setting is read before the first draw; the clipboard option after the batch.
+    Log expected = SettingsReads;
+    expected.insert(expected.end(), {"draw", "list", "read CheckBox7", "select", "copy", "scroll 1000"});
+    CHECK(host.log == expected);
+    CHECK(host.warnings.empty());
+}
+
+TEST_CASE("the default run: 10 strings of 8 letters and digits, copied with CR LF, the list selected")
+{
+    Form form;
+    form.core.Button1Click();
+    const std::vector<std::u16string> lines = form.host.ListLines();
+    REQUIRE(lines.size() == 10);
+    std::u16string expected;
+    for (const std::u16string& line : lines) {
+        CHECK(line.size() == 8);
+        CHECK(std::all_of(line.begin(), line.end(), [](char16_t c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        }));
+        expected += line + u"\r\n";
+    }
+    CHECK(form.host.list.ends_with(u"\n"));
+    CHECK(form.host.clipboardText == expected);
+    CHECK(form.host.clipboardBytes == Utf8(expected));
+    CHECK(form.host.selected);
+}
+
+TEST_CASE("settings that cannot run leave everything as it was, in both modes")
+{
+    struct Case {
+        const char* name;
+        bool pattern;
+        long double length;
+        long double count;
+    };
+    const Case cases[] = {
+        {"count 0", false, 8, 0},
+        {"negative count", false, 8, -3},
+        {"length 0", false, 0, 10},
+        {"negative length", false, -1, 10},
+        {"length 0 stops pattern mode too", true, 0, 10},
+        {"count 0 in pattern mode", true, 8, 0},
+        {"a count the field shows as 0.4 is cut to 0", false, 8, 0.4L},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        Form form;
+        form.host.checked[RadioButton1] = !c.pattern;
+        form.host.checked[RadioButton2] = c.pattern;
+        form.host.shown[NValEdit1] = c.length;
+        form.host.shown[NValEdit2] = c.count;
+        form.core.Button1Click();
+        form.core.FormKeyDown(EnterKeyCode);
+        CHECK(Actions(form.host.log).empty());
+        CHECK(form.host.list == u"an earlier run\n");
+        CHECK(form.host.clipboardText == u"held before");
+    }
+}
+
+TEST_CASE("a run uses the numbers the fields show")
+{
+    Form form;
+    form.host.shown[NValEdit1] = 9;
+    form.host.shown[NValEdit2] = 3;
+    form.core.Button1Click();
+    const std::vector<std::u16string> lines = form.host.ListLines();
+    CHECK(lines.size() == 3);
+    for (const std::u16string& line : lines)
+        CHECK(line.size() == 9);
+}
+
+TEST_CASE("with the clipboard option off the run neither selects nor copies, and still scrolls back")
+{
+    Form form;
+    form.host.checked[CheckBox7] = false;
+    form.core.Button1Click();
+    CHECK(Actions(form.host.log) == Log{"list", "scroll 1000"});
+    CHECK(form.host.ListLines().size() == 10);
+    CHECK(form.host.clipboardText == u"held before");
+    CHECK(!form.host.selected);
+}
+
+TEST_CASE("a copy that fails is reported after the scroll; the list keeps the strings, selected")
+{
+    Form form;
+    form.host.clipboardHeldByAnother = true;
+    form.core.Button1Click();
+    CHECK(Actions(form.host.log) == Log{"list", "select", "copy", "scroll 1000", "warn"});
+    REQUIRE(form.host.warnings.size() == 1);
+    CHECK(form.host.warnings[0].title == "警告");
+    CHECK(form.host.warnings[0].text == CopyFailedWarning);
+    CHECK(form.host.ListLines().size() == 10);
+    CHECK(form.host.selected);
+}
+
+TEST_CASE("a run that gives up keeps the lines made before, warns, and neither copies nor scrolls back")
+{
+    for (int failingLine : {1, 40}) {
+        CAPTURE(failingLine);
+        // Slot 0 is the digit 0; slot 62 is the hyphen, which the default exclusions hold.
+        Form<GiveUpAfterSource> form((failingLine - 1) * 8, 0u, 62u);
+        form.host.shown[NValEdit2] = 50;
+        form.core.Button1Click();
+        CHECK(Actions(form.host.log) == Log{"list", "warn"});
+        REQUIRE(form.host.warnings.size() == 1);
+        CHECK(form.host.warnings[0].title == "警告");
+        CHECK(form.host.warnings[0].text == GiveUpWarning);
+        CHECK(form.host.ListLines() == std::vector<std::u16string>(failingLine - 1, u"00000000"));
+        CHECK(form.host.clipboardText == u"held before");
+    }
+}
+
+TEST_CASE("a run whose random source fails says why, leaves the list as it was, and the next run works")
+{
+    Form<FailingRandomSource> form;
+    form.core.Button1Click();
+    CHECK(Actions(form.host.log) == Log{"warn"});
+    REQUIRE(form.host.warnings.size() == 1);
+    CHECK(form.host.warnings[0].title == "警告");
+    CHECK(form.host.warnings[0].text == std::string("乱数文字列を作れませんでした。\n") + FailingRandomSource::Reason);
+    CHECK(form.host.list == u"an earlier run\n");
+    CHECK(form.host.clipboardText == u"held before");
+
+    form.source.failing = false;
+    form.core.Button1Click();
+    CHECK(form.host.ListLines().size() == 10);
+    CHECK(form.host.warnings.size() == 1);
+}
+
+TEST_CASE("a pattern run copies Japanese text and fills each placeholder")
+{
+    Form form;
+    form.host.checked[RadioButton1] = false;
+    form.host.checked[RadioButton2] = true;
+    form.host.texts[Edit1] = "鍵-0";
+    form.host.shown[NValEdit2] = 3;
+    form.core.Button1Click();
+    const std::vector<std::u16string> lines = form.host.ListLines();
+    REQUIRE(lines.size() == 3);
+    for (const std::u16string& line : lines) {
+        CHECK(line.starts_with(u"鍵-"));
+        REQUIRE(line.size() == 3);
+        CHECK((line[2] >= u'0' && line[2] <= u'9'));
+    }
+    // The clipboard's bytes are code page 932: the kanji takes two.
+    CHECK(form.host.clipboardBytes.size() == 3 * (2 + 1 + 1 + 2));
+}
+
+TEST_CASE("the strength hint follows the settings")
+{
+    struct Case {
+        const char* name;
+        void (*change)(FakeFormHost&);
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"the window's defaults", [](FakeFormHost&) {},
+         "強度（1 件あたり）\n"
+         "シャノン エントロピー: 45.232 ビット（1 文字 5.654 ビット）\n"
+         "最小エントロピー: 36.188 ビット（1 文字 4.524 ビット）"},
+        {"a length of 16", [](FakeFormHost& host) { host.shown[NValEdit1] = 16; },
+         "強度（1 件あたり）\n"
+         "シャノン エントロピー: 90.464 ビット（1 文字 5.654 ビット）\n"
+         "最小エントロピー: 72.377 ビット（1 文字 4.524 ビット）"},
+        {"nothing excluded", [](FakeFormHost& host) { host.texts[Edit2] = ""; },
+         "強度（1 件あたり）\n"
+         "シャノン エントロピー: 50.337 ビット（1 文字 6.292 ビット）\n"
+         "最小エントロピー: 39.540 ビット（1 文字 4.943 ビット）"},
+        {"every class switched off: nothing acceptable",
+         [](FakeFormHost& host) {
+             for (ControlId option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
+                 host.checked[option] = false;
+         },
+         "強度（1 件あたり）: 0 ビット\n"
+         "指定条件では使える文字が無いため、乱数文字列を発生できません。"},
+        {"pattern mode, the default pattern", [](FakeFormHost& host) { host.checked[RadioButton1] = false; },
+         "強度（1 件あたり）\n"
+         "シャノン エントロピー: 46.125 ビット\n"
+         "最小エントロピー: 46.125 ビット"},
+        {"a pattern typed",
+         [](FakeFormHost& host) {
+             host.checked[RadioButton1] = false;
+             host.texts[Edit1] = "ID-00";
+         },
+         "強度（1 件あたり）\n"
+         "シャノン エントロピー: 6.644 ビット\n"
+         "最小エントロピー: 6.644 ビット"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        Form form;
+        c.change(form.host);
+        form.core.ShowStrengthHint();
+        CHECK(form.host.hint == c.hint);
+        CHECK(Actions(form.host.log) == Log{"hint"});
+    }
+}
