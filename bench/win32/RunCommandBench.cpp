@@ -64,11 +64,11 @@ Split TimeParts(TForm1& form, RandomSource& random, const GenerationSettings& se
     GenerateBatch(settings, lines, random);
     const auto generated = Clock::now();
     const std::u16string text = ClipboardText(lines.ListText());
-    form.Memo1.SetText(text);
-    form.Memo1.ScrollToEnd();
-    form.Memo1.SelectAll();
-    form.Memo1.ScrollUp(RunScrollBackLines);
-    Paint(form.Memo1.Handle());
+    form.List().SetText(text);
+    form.List().ScrollToEnd();
+    form.List().SelectAll();
+    form.List().ScrollUp(RunScrollBackLines);
+    Paint(form.List().Handle());
     const auto listed = Clock::now();
     if (!CopySensitiveText(form.Handle(), text, lines.ClipboardBytes()))
         std::fputs("copy failed\n", stderr);
@@ -83,8 +83,7 @@ int main(int argc, char** argv)
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    if (!OutputList::LoadRichEdit())
-        return 1;
+    OutputList::LoadRichEdit();
     SystemRandomSource random;
     TForm1 form(&random);
     ShowWindow(form.Handle(), SW_SHOW);
@@ -96,14 +95,14 @@ int main(int argc, char** argv)
     };
     std::printf("%-10s %10s %12s %8s %10s\n", "run", "whole (s)", "generation", "list", "clipboard");
     for (const Size size : {Size{1000, 16}, Size{9999, 8}, Size{9999, 99}}) {
-        form.NValEdit1->SetValue(size.length);
-        form.NValEdit2->SetValue(size.count);
+        form.NumericField(ControlId::NValEdit1).SetValue(size.length);
+        form.NumericField(ControlId::NValEdit2).SetValue(size.count);
         Pump(form);
         std::vector<double> whole, generation, list, clipboard;
         for (int i = 0; i < repeats; ++i) {
             const auto start = Clock::now();
-            SendMessageW(form.Button1, BM_CLICK, 0, 0);
-            Paint(form.Memo1.Handle());
+            SendMessageW(form.Control(ControlId::Button1), BM_CLICK, 0, 0);
+            Paint(form.List().Handle());
             whole.push_back(Seconds(start, Clock::now()));
             Pump(form);
 
