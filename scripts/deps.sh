@@ -16,8 +16,9 @@ set -eu
 # window's screenshot (xwd, then PNG).
 # librsvg2-bin renders the icon's sizes and help2man writes voxtane-gen's manual page at
 # build time; desktop-file-utils, appstream, man-db and bsdextrautils check the installed
-# menu entry, metainfo and manual pages.
-packages="g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
+# menu entry, metainfo and manual pages. git gives the Windows build the commit and its time,
+# which stamp the programs and packages.
+packages="git g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
 libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils
 at-spi2-core dbus-bin dbus-x11 python3-pyatspi
 librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils doctest-dev
