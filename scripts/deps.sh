@@ -17,12 +17,14 @@ set -eu
 # librsvg2-bin renders the icon's sizes and help2man writes voxtane-gen's manual page at
 # build time; desktop-file-utils, appstream, man-db and bsdextrautils check the installed
 # menu entry, metainfo and manual pages. git gives the Windows build the commit and its time,
-# which stamp the programs and packages.
+# which stamp the programs and packages. locales and libc-l10n give the ja_JP.UTF-8 locale
+# and the C library's Japanese messages, which voxtane-gen's Japanese runs and their tests use.
 packages="git g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
 libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils
 at-spi2-core dbus-bin dbus-x11 python3-pyatspi
 librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils doctest-dev
-g++-mingw-w64-x86-64-posix wine wine64 msitools wixl faketime zip icoutils openbox x11-apps netpbm $*"
+g++-mingw-w64-x86-64-posix wine wine64 msitools wixl faketime zip icoutils openbox x11-apps netpbm
+locales libc-l10n $*"
 
 missing=""
 for p in $packages; do
@@ -30,10 +32,20 @@ for p in $packages; do
         missing="$missing $p"
     fi
 done
-[ -z "$missing" ] && exit 0
-
-echo "Installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-# shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
+
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
+fi
+
+# Debian installs the locale sources but builds only C.UTF-8: ja_JP.UTF-8 is switched on in
+# locale.gen, so that later runs of locale-gen keep it, and built.
+if ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
+    echo "Building the ja_JP.UTF-8 locale"
+    $sudo sed -i 's/^# *\(ja_JP\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+    grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen
+fi
