@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ArgumentText.h"
+#include "Catalogue.h"
 #include "CharClass.h"
 #include "CharPoolBuilders.h"
 #include "EachClassRule.h"
@@ -28,14 +29,14 @@ struct OptionSpec {
     char Short;             // 0 when there is none; every short option takes a value
     bool TakesValue;
     OptionId Id;
-    std::string_view Value = {};  // how a message names its value, for an option that takes one
+    std::optional<MessageId> Value = {};  // how a message names its value, for an option that takes one
 };
 
 constexpr std::array<OptionSpec, 15> Options{{
-    {"length", 'l', true, OptionId::Length, "the length"},
-    {"count", 'n', true, OptionId::Count, "the count"},
-    {"pattern", 'p', true, OptionId::Pattern, "the pattern"},
-    {"exclude", 'x', true, OptionId::Exclude, "the excluded characters"},
+    {"length", 'l', true, OptionId::Length, MessageId::ValueLength},
+    {"count", 'n', true, OptionId::Count, MessageId::ValueCount},
+    {"pattern", 'p', true, OptionId::Pattern, MessageId::ValuePattern},
+    {"exclude", 'x', true, OptionId::Exclude, MessageId::ValueExcluded},
     {"no-digits", 0, false, OptionId::NoDigits},
     {"no-upper", 0, false, OptionId::NoUpper},
     {"no-lower", 0, false, OptionId::NoLower},
@@ -55,8 +56,14 @@ std::string Quoted(std::string_view text)
     return ShellQuote(text);
 }
 
+// An option by its long name, quoted as a message shows it.
+std::string QuotedOption(std::string_view name)
+{
+    return Quoted("--" + std::string(name));
+}
+
 // The option a long name stands for: itself, or the one option it begins.
-std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name)
+std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name, const Catalogue& messages)
 {
     std::vector<const OptionSpec*> matches;
     for (const OptionSpec& option : Options) {
@@ -68,15 +75,15 @@ std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name
     if (matches.size() == 1)
         return matches.front();
     if (matches.empty())
-        return UsageError{"unrecognized option " + Quoted("--" + std::string(name))};
-    std::string message = "option " + Quoted("--" + std::string(name)) + " is ambiguous; possibilities:";
+        return UsageError{messages.Format(MessageId::UnrecognizedOption, {QuotedOption(name)})};
+    std::string possibilities;
     // Appended apart: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy
     // (-Wrestrict).
     for (const OptionSpec* option : matches) {
-        message += ' ';
-        message += Quoted("--" + std::string(option->Name));
+        possibilities += ' ';
+        possibilities += QuotedOption(option->Name);
     }
-    return UsageError{message};
+    return UsageError{messages.Format(MessageId::AmbiguousOption, {QuotedOption(name), possibilities})};
 }
 
 const OptionSpec* FindShortOption(char letter)
@@ -100,27 +107,28 @@ std::optional<std::uint64_t> ParseCount(std::string_view text, std::uint64_t max
 
 // A surrogate without its partner, which Windows may pass in an argument: no character, so
 // nothing the generator could take, and no bytes to show.
-UsageError UnpairedSurrogateError(std::string_view what, char16_t code)
+UsageError UnpairedSurrogateError(std::string_view what, char16_t code, const Catalogue& messages)
 {
     char number[8];
     std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
-    return UsageError{std::string(what) + ": unpaired surrogate " + number + " is not a character"};
+    return UsageError{messages.Format(MessageId::UnpairedSurrogate, {what, number})};
 }
 
 // An argument whose surrogate comes before any option it could be the value of.
-UsageError UnpairedSurrogateError(std::size_t index, char16_t code)
+UsageError UnpairedSurrogateError(std::size_t index, char16_t code, const Catalogue& messages)
 {
-    return UnpairedSurrogateError("argument " + std::to_string(index + 1), code);
+    return UnpairedSurrogateError(messages.Format(MessageId::ArgumentAt, {std::to_string(index + 1)}), code,
+                                  messages);
 }
 
-UsageError BadNumber(std::string_view what, std::string_view value, std::uint64_t maximum)
+UsageError BadNumber(MessageId message, std::string_view value, std::uint64_t maximum, const Catalogue& messages)
 {
-    return UsageError{"invalid " + std::string(what) + " " + Quoted(value) +
-                      ": give a whole number from 1 to " + std::to_string(maximum)};
+    return UsageError{messages.Format(message, {Quoted(value), std::to_string(maximum)})};
 }
 
 // Applies one option; returns an error when its value cannot be taken.
-std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, std::string_view value)
+std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, std::string_view value,
+                                const Catalogue& messages)
 {
     GenerationSettings& settings = command.Settings;
     switch (option.Id) {
@@ -128,19 +136,19 @@ std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, s
         if (const auto length = ParseCount(value, MaxGenLength))
             settings.Length = static_cast<std::int32_t>(*length);
         else
-            return BadNumber("length", value, MaxGenLength);
+            return BadNumber(MessageId::InvalidLength, value, MaxGenLength, messages);
         break;
     case OptionId::Count:
         if (const auto count = ParseCount(value, MaxGenCount))
             command.Count = static_cast<std::uint32_t>(*count);
         else
-            return BadNumber("count", value, MaxGenCount);
+            return BadNumber(MessageId::InvalidCount, value, MaxGenCount, messages);
         break;
     case OptionId::Pattern: {
         // Each pattern makes one output line; a line break in it would make two.
         if (value.find_first_of("\r\n") != std::string_view::npos)
-            return UsageError{"the pattern cannot hold a line break"};
-        auto pattern = ArgumentToCp932(value, option.Value);
+            return UsageError{std::string(messages.Text(MessageId::PatternLineBreak))};
+        auto pattern = ArgumentToCp932(value, messages.Text(option.Value.value()), messages);
         if (auto* error = std::get_if<UsageError>(&pattern))
             return *error;
         settings.Mode = GenerationMode::gmPattern;
@@ -148,7 +156,7 @@ std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, s
         break;
     }
     case OptionId::Exclude: {
-        auto excluded = ArgumentToCp932(value, option.Value);
+        auto excluded = ArgumentToCp932(value, messages.Text(option.Value.value()), messages);
         if (auto* error = std::get_if<UsageError>(&excluded))
             return *error;
         settings.ExcludedChars = std::get<std::string>(std::move(excluded));
@@ -170,7 +178,7 @@ std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, s
 }
 
 // What holds only for the options taken together.
-std::optional<UsageError> Complete(GenCommand& command)
+std::optional<UsageError> Complete(GenCommand& command, const Catalogue& messages)
 {
     GenerationSettings& settings = command.Settings;
     // Whichever excluded text is in force, the default or the last -x, gains the look-alikes.
@@ -178,12 +186,11 @@ std::optional<UsageError> Complete(GenCommand& command)
         settings.ExcludedChars += LookalikeChars;
     if (command.EachClass) {
         if (settings.Mode == GenerationMode::gmPattern)
-            return UsageError{"--each-class works in length mode only, not with --pattern"};
+            return UsageError{std::string(messages.Text(MessageId::EachClassWithPattern))};
         const int classes = EachClassRule(settings).ClassesInUse();
         if (settings.Length < classes)
-            return UsageError{"--each-class needs a length of at least " + std::to_string(classes) +
-                              ", one character for each class in use; the length is " +
-                              std::to_string(settings.Length)};
+            return UsageError{messages.Format(MessageId::EachClassTooShort,
+                                              {std::to_string(classes), std::to_string(settings.Length)})};
     }
     return std::nullopt;
 }
@@ -201,7 +208,8 @@ GenerationSettings DefaultGenSettings()
     return settings;
 }
 
-std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgument>& arguments)
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgument>& arguments,
+                                                      const Catalogue& messages)
 {
     GenCommand command;
     command.Settings = DefaultGenSettings();
@@ -211,15 +219,15 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
         if (argument == "--" && !surrogate) {
             if (i + 1 < arguments.size()) {
                 if (const auto stray = arguments[i + 1].UnpairedSurrogate)
-                    return UnpairedSurrogateError(i + 1, *stray);
-                return UsageError{"unexpected argument " + Quoted(arguments[i + 1].Text)};
+                    return UnpairedSurrogateError(i + 1, *stray, messages);
+                return UsageError{messages.Format(MessageId::UnexpectedArgument, {Quoted(arguments[i + 1].Text)})};
             }
             break;
         }
         if (argument.size() < 2 || argument[0] != '-') {
             if (surrogate)
-                return UnpairedSurrogateError(i, *surrogate);
-            return UsageError{"unexpected argument " + Quoted(argument)};
+                return UnpairedSurrogateError(i, *surrogate, messages);
+            return UsageError{messages.Format(MessageId::UnexpectedArgument, {Quoted(argument)})};
         }
 
         const OptionSpec* option = nullptr;
@@ -230,22 +238,21 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
             const std::size_t equals = body.find('=');
             // The surrogate is in the option's name.
             if (equals == std::string_view::npos && surrogate)
-                return UnpairedSurrogateError(i, *surrogate);
-            auto found = FindLongOption(body.substr(0, equals));
+                return UnpairedSurrogateError(i, *surrogate, messages);
+            auto found = FindLongOption(body.substr(0, equals), messages);
             if (auto* error = std::get_if<UsageError>(&found))
                 return *error;
             option = std::get<const OptionSpec*>(found);
             if (equals != std::string_view::npos) {
                 if (!option->TakesValue)
-                    return UsageError{"option " + Quoted("--" + std::string(option->Name)) +
-                                      " doesn't allow an argument"};
+                    return UsageError{messages.Format(MessageId::OptionTakesNoValue, {QuotedOption(option->Name)})};
                 value = body.substr(equals + 1);
                 valueSurrogate = surrogate;
             }
         } else {
             option = FindShortOption(argument[1]);
             if (!option)
-                return UsageError{"invalid option -- " + Quoted(argument.substr(1, 1))};
+                return UsageError{messages.Format(MessageId::InvalidShortOption, {Quoted(argument.substr(1, 1))})};
             if (argument.size() > 2 || surrogate) {
                 value = argument.substr(2);
                 valueSurrogate = surrogate;
@@ -254,86 +261,35 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
 
         if (option->TakesValue && !value) {
             if (i + 1 == arguments.size())
-                return UsageError{"option " + Quoted("--" + std::string(option->Name)) +
-                                  " requires an argument"};
+                return UsageError{messages.Format(MessageId::OptionNeedsValue, {QuotedOption(option->Name)})};
             ++i;
             value = arguments[i].Text;
             valueSurrogate = arguments[i].UnpairedSurrogate;
         }
         if (valueSurrogate)
-            return UnpairedSurrogateError(option->Value, *valueSurrogate);
-        if (auto error = Apply(command, *option, value.value_or("")))
+            return UnpairedSurrogateError(messages.Text(option->Value.value()), *valueSurrogate, messages);
+        if (auto error = Apply(command, *option, value.value_or(""), messages))
             return *error;
         if (command.Action == GenAction::ShowHelp || command.Action == GenAction::ShowVersion)
             return command;
     }
-    if (auto error = Complete(command))
+    if (auto error = Complete(command, messages))
         return *error;
     return command;
 }
 
-std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments)
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                      const Catalogue& messages)
 {
-    return ParseCommandLine(WholeArguments(arguments));
+    return ParseCommandLine(WholeArguments(arguments), messages);
 }
 
-std::string_view GenHelpText()
+std::string GenHelpText(const Catalogue& messages)
 {
-    static const std::string text = [] {
-        const PlatformHelp& platform = ThisPlatformHelp();
-        const std::string empty(platform.EmptyText);
-        return R"(Usage: voxtane-gen [OPTION]...
-Print random strings, one per line: passwords, keys, codes and test data.
-)" + std::string(platform.Source) +
-               R"(
-  -l, --length N        characters per string, 1 to 1000000 (default 8)
-  -n, --count N         strings to print, 1 to 4294967295 (default 10)
-  -p, --pattern TEXT    pattern mode: every string follows TEXT, where 0 becomes a
-                        digit, X an upper-case letter, x a lower-case letter, H a
-                        digit or upper-case letter and h a digit or lower-case
-                        letter; every other character is copied
-      --no-digits       leave out the digits 0-9
-      --no-upper        leave out the upper-case letters A-Z
-      --no-lower        leave out the lower-case letters a-z
-      --no-symbols      leave out the 31 symbols -_@*+/.,<>[]{}`:;\"!#$%&'()=~^|
-      --no-more-digits  leave out the three further copies of the digits that
-                        make a digit four times as likely as a letter
-  -x, --exclude TEXT    never draw these characters, in either mode (default: the
-                        31 symbols); -x )" + empty + R"( excludes nothing
-      --no-lookalike    also exclude the characters that look alike,
-                        B 8 G 6 I 1 l | 0 O Q D S 5 Z 2, from -x's text or from
-                        the default, in either mode
-      --each-class      length mode: every string holds at least one character of
-                        each class in use (digits, upper-case letters, lower-case
-                        letters, symbols: those switched on that keep a character
-                        after the exclusions), so the length must be at least
-                        their number; a string that misses one is drawn again
-                        whole, so no position is forced
-      --crlf            end lines with CR LF instead of LF
-      --strength        print the strength of one string under these settings,
-                        in bits, and exit; with --each-class, the exact strength
-                        of the strings that meet the rule
-      --help            print this help and exit
-      --version         print the version and exit
-
-The options --no-digits to --no-more-digits and --length play no part in pattern
-mode. )" + std::string(platform.Texts) +
-               R"(
-Examples:
-  voxtane-gen -l 12 -x )" + empty + R"( --each-class -n 5
-                        five strings of 12 characters, each with a digit, an
-                        upper-case and a lower-case letter and a symbol
-  voxtane-gen -l 16 --no-lookalike
-                        ten strings without characters that look alike
-)" + std::string(platform.Notes) +
-               R"(
-Exit status: 0 done; 1 the generator gave up because no acceptable character was
-left for some position, or because 100001 strings in a row missed a class under
---each-class (the strings made before it are printed); 2 a usage error; 3 the
-output could not be written.
-)";
-    }();
-    return text;
+    const PlatformHelp& platform = ThisPlatformHelp();
+    return messages.Format(MessageId::Help,
+                           {messages.Text(platform.Source), platform.EmptyText, messages.Text(platform.Texts),
+                            platform.Notes ? messages.Text(*platform.Notes) : std::string_view()});
 }
 
 } // namespace voxtane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Catalogue.h"
 #include "GenArgument.h"
 #include "GenerationSettings.h"
 #include "UsageError.h"
@@ -35,13 +36,15 @@ struct GenCommand {
 // --version answer at once. Texts arrive as UTF-8. --each-class is checked against the
 // final settings: not with a pattern, nor with fewer characters than classes in use. An
 // unpaired surrogate is an error where the parser reaches it, named by the option whose
-// value holds it, or else by the argument's place.
-std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgument>& arguments);
-std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
+// value holds it, or else by the argument's place. Errors are in the catalogue's language.
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgument>& arguments,
+                                                      const Catalogue& messages);
+std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                      const Catalogue& messages);
 
 // The settings before any option: those the window starts with.
 GenerationSettings DefaultGenSettings();
 
-std::string_view GenHelpText();
+std::string GenHelpText(const Catalogue& messages);
 
 } // namespace voxtane

@@ -35,8 +35,8 @@ int PrintText(OutputChannel& out, std::string_view text)
     return GenExitDone;
 }
 
-int Generate(const GenCommand& command, RandomSource& random, OutputChannel& out, OutputChannel& err,
-             const StopFlag* stop)
+int Generate(const GenCommand& command, const Catalogue& messages, RandomSource& random, OutputChannel& out,
+             OutputChannel& err, const StopFlag* stop)
 {
     BlockOutput output(out, stop);
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
@@ -48,58 +48,57 @@ int Generate(const GenCommand& command, RandomSource& random, OutputChannel& out
     case BatchOutcome::boCompleted:
         break;
     case BatchOutcome::boGaveUp:
-        PrintError(err, GiveUpWarning);
+        PrintError(err, messages.Text(MessageId::GaveUp));
         return GenExitGaveUp;
     case BatchOutcome::boRuleUnmet:
-        PrintError(err, "--each-class could not be met: " + std::to_string(RetryLimit + 1) +
-                              " strings in a row each missed a class");
+        PrintError(err, messages.Format(MessageId::EachClassGaveUp, {std::to_string(RetryLimit + 1)}));
         return GenExitGaveUp;
     }
     return GenExitDone;
 }
 
-int Run(const GenCommand& command, RandomSource& random, OutputChannel& out, OutputChannel& err,
-        const StopFlag* stop)
+int Run(const GenCommand& command, const Catalogue& messages, RandomSource& random, OutputChannel& out,
+        OutputChannel& err, const StopFlag* stop)
 {
     switch (command.Action) {
     case GenAction::ShowHelp:
-        return PrintText(out, GenHelpText());
+        return PrintText(out, GenHelpText(messages));
     case GenAction::ShowVersion:
         return PrintText(out, "voxtane-gen " VOXTANE_VERSION "\n");
     case GenAction::ShowStrength:
         return PrintText(out, StrengthReport(command.EachClass ? MeasureEachClassStrength(command.Settings)
                                                                  : MeasureStrength(command.Settings),
-                                               command.Settings.Mode));
+                                               command.Settings.Mode, messages));
     case GenAction::Generate:
         break;
     }
-    return Generate(command, random, out, err, stop);
+    return Generate(command, messages, random, out, err, stop);
 }
 
 } // namespace
 
-int RunGenProgram(const std::vector<std::string>& arguments, RandomSource& random, OutputChannel& out,
-                  OutputChannel& err, const StopFlag* stop)
+int RunGenProgram(const std::vector<std::string>& arguments, const Catalogue& messages, RandomSource& random,
+                  OutputChannel& out, OutputChannel& err, const StopFlag* stop)
 {
-    return RunGenProgram(WholeArguments(arguments), random, out, err, stop);
+    return RunGenProgram(WholeArguments(arguments), messages, random, out, err, stop);
 }
 
-int RunGenProgram(const std::vector<GenArgument>& arguments, RandomSource& random, OutputChannel& out,
-                  OutputChannel& err, const StopFlag* stop)
+int RunGenProgram(const std::vector<GenArgument>& arguments, const Catalogue& messages, RandomSource& random,
+                  OutputChannel& out, OutputChannel& err, const StopFlag* stop)
 {
-    const auto parsed = ParseCommandLine(arguments);
+    const auto parsed = ParseCommandLine(arguments, messages);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        PrintError(err, error->Message + "\nTry 'voxtane-gen --help' for more information.");
+        PrintError(err, error->Message + "\n" + std::string(messages.Text(MessageId::UsageHint)));
         return GenExitUsage;
     }
     try {
-        return Run(std::get<GenCommand>(parsed), random, out, err, stop);
+        return Run(std::get<GenCommand>(parsed), messages, random, out, err, stop);
     } catch (const OutputClosed&) {
         return GenExitDone;
     } catch (const OutputStopped&) {
         return stop->load();
     } catch (const OutputFailed& failure) {
-        PrintError(err, failure.what());
+        PrintError(err, messages.Format(MessageId::WriteError, {failure.what()}));
         return GenExitOutputFailed;
     }
 }

@@ -9,11 +9,11 @@ namespace voxtane {
 // The reader of the output went away (a closed pipe): nothing more is wanted.
 struct OutputClosed {};
 
-// The output could not be written for another reason (a full disk, say). The reason is
-// the system's words for it, the same on every system for the same fault.
+// The output could not be written for another reason (a full disk, say). what() is the
+// system's words for it, in the language of the run's messages where the system has them.
 class OutputFailed : public std::runtime_error {
 public:
-    explicit OutputFailed(const std::string& reason) : std::runtime_error("write error: " + reason) {}
+    explicit OutputFailed(const std::string& reason) : std::runtime_error(reason) {}
 };
 
 // Where the program's bytes go: its standard output or error stream on one system, or a

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "MessageId.h"
+
+#include <optional>
 #include <string_view>
 
 namespace voxtane {
 
-// The sentences of voxtane-gen --help that differ between the systems it is built for.
-// Each is whole lines, wrapped to the help's width.
+// The parts of voxtane-gen --help that differ between the systems it is built for: the
+// catalogue's texts for them, each whole lines wrapped to the help's width.
 struct PlatformHelp {
-    std::string_view Source;     // the sentence that names the random source
-    std::string_view EmptyText;  // an empty argument, as the system's shell writes it
-    std::string_view Texts;      // how arguments are read, after "...play no part in pattern mode. "
-    std::string_view Notes;      // what else this system does differently; may be empty
+    MessageId Source;                // the sentence that names the random source
+    std::string_view EmptyText;      // an empty argument, as the system's shell writes it
+    MessageId Texts;                 // how arguments are read, and the language of messages
+    std::optional<MessageId> Notes;  // what else this system does differently
 };
 
 const PlatformHelp& ThisPlatformHelp();

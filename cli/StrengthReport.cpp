@@ -6,31 +6,32 @@ namespace voxtane {
 
 namespace {
 
-std::string Line(std::string_view name, double bits, const StringStrength& strength,
-                 GenerationMode mode)
+std::string Line(MessageId measure, double bits, const StringStrength& strength, GenerationMode mode,
+                 const Catalogue& messages)
 {
-    std::string line = std::string(name) + ": " + FormatFixed(bits, 3) + " bits per string";
+    const std::string_view name = messages.Text(measure);
+    const std::string perString = FormatFixed(bits, 3);
     if (mode == GenerationMode::gmLength && strength.DrawnCharacters > 0) {
-        line += ", " + FormatFixed(bits / static_cast<double>(strength.DrawnCharacters), 3) +
-                " bits per character";
-    } else if (mode == GenerationMode::gmPattern) {
-        line += ", from " + std::to_string(strength.DrawnCharacters) + " placeholders";
+        return messages.Format(MessageId::StrengthPerCharacter,
+                               {name, perString, FormatFixed(bits / static_cast<double>(strength.DrawnCharacters), 3)});
     }
-    return line + "\n";
+    if (mode == GenerationMode::gmPattern)
+        return messages.Format(MessageId::StrengthFromPlaceholders,
+                               {name, perString, std::to_string(strength.DrawnCharacters)});
+    return messages.Format(MessageId::StrengthPerString, {name, perString});
 }
 
 } // namespace
 
-std::string StrengthReport(const StringStrength& strength, GenerationMode mode)
+std::string StrengthReport(const StringStrength& strength, GenerationMode mode, const Catalogue& messages)
 {
     if (!strength.CanMake) {
-        return "Shannon entropy: 0 bits per string\n"
-               "Min-entropy: 0 bits per string\n"
-               "Nothing acceptable: some position has no character left to draw, "
-               "so no string can be made.\n";
+        return messages.Format(MessageId::StrengthPerString, {messages.Text(MessageId::ShannonEntropy), "0"}) +
+               messages.Format(MessageId::StrengthPerString, {messages.Text(MessageId::MinEntropy), "0"}) +
+               std::string(messages.Text(MessageId::NothingAcceptable));
     }
-    return Line("Shannon entropy", strength.ShannonBits, strength, mode) +
-           Line("Min-entropy", strength.MinEntropyBits, strength, mode);
+    return Line(MessageId::ShannonEntropy, strength.ShannonBits, strength, mode, messages) +
+           Line(MessageId::MinEntropy, strength.MinEntropyBits, strength, mode, messages);
 }
 
 } // namespace voxtane

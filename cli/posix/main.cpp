@@ -4,7 +4,9 @@
 #include "GenProgram.h"
 #include "StopSignals.h"
 #include "SystemRandomSource.h"
+#include "UserLanguage.h"
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,14 @@ int main(int argc, char* argv[])
     // A closed pipe then shows as EPIPE on a write, and the program ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
     const voxtane::StopFlag& stop = voxtane::CatchStopSignals();
+    const voxtane::Language language = voxtane::ThisUserLanguage();
+    // The C library's reasons for a failed write (strerror) then come in the user's
+    // language and codeset, as our sentence around them does. An English run keeps the C
+    // locale's words, the same on every machine for scripts that read them.
+    if (language == voxtane::Language::Japanese) {
+        std::setlocale(LC_CTYPE, "");
+        std::setlocale(LC_MESSAGES, "");
+    }
     int status = voxtane::GenExitOutputFailed;
     try {
         voxtane::SystemRandomSource random;
@@ -28,7 +38,8 @@ int main(int argc, char* argv[])
         voxtane::UseDrawPath(draw.path);
         if (!draw.warning.empty())
             err.Write("voxtane-gen: " + draw.warning);
-        status = voxtane::RunGenProgram(std::vector<std::string>(argv + 1, argv + argc), random, out, err, &stop);
+        status = voxtane::RunGenProgram(std::vector<std::string>(argv + 1, argv + argc),
+                                        voxtane::CatalogueFor(language), random, out, err, &stop);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "voxtane-gen: %s\n", error.what());
     }

@@ -1,6 +1,7 @@
 #include "WriteError.h"
 
 #include "OutputChannel.h"
+#include "UserLanguage.h"
 #include "Utf16Text.h"
 
 #include <string>
@@ -26,6 +27,22 @@ std::string WindowsErrorText(DWORD error)
     return words.empty() ? number : Utf16ToUtf8(words) + " (" + number + ")";
 }
 
+// The words Linux uses for the same fault where there is one, so that a script sees the
+// same message on both systems.
+std::string ReasonAsOnLinux(DWORD error)
+{
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "No space left on device";
+    case ERROR_ACCESS_DENIED:  // a handle opened for reading only, as a descriptor would be
+    case ERROR_INVALID_HANDLE:
+        return "Bad file descriptor";
+    default:
+        return WindowsErrorText(error);
+    }
+}
+
 } // namespace
 
 void ThrowWriteError(unsigned long error)
@@ -36,14 +53,10 @@ void ThrowWriteError(unsigned long error)
     case ERROR_BROKEN_PIPE:
     case ERROR_PIPE_NOT_CONNECTED:
         throw OutputClosed{};
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        throw OutputFailed("No space left on device");
-    case ERROR_ACCESS_DENIED:  // a handle opened for reading only, as a descriptor would be
-    case ERROR_INVALID_HANDLE:
-        throw OutputFailed("Bad file descriptor");
     default:
-        throw OutputFailed(WindowsErrorText(error));
+        // A Japanese user reads Windows' own words, which come in the display language.
+        throw OutputFailed(ThisUserLanguage() == Language::Japanese ? WindowsErrorText(error)
+                                                                    : ReasonAsOnLinux(error));
     }
 }
 

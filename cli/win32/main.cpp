@@ -4,6 +4,7 @@
 #include "GenProgram.h"
 #include "StdOutput.h"
 #include "SystemRandomSource.h"
+#include "UserLanguage.h"
 #include "Utf16Text.h"
 
 #include <cstdlib>
@@ -46,7 +47,8 @@ int wmain(int argc, wchar_t* argv[])
         if (!draw.warning.empty())
             err->Write("voxtane-gen: " + draw.warning);
         voxtane::SystemRandomSource random;
-        status = voxtane::RunGenProgram(arguments, random, *out, *err, &stop);
+        status = voxtane::RunGenProgram(arguments, voxtane::CatalogueFor(voxtane::ThisUserLanguage()), random,
+                                        *out, *err, &stop);
     } catch (const std::exception& error) {
         try {
             err->Write(std::string("voxtane-gen: ") + error.what() + "\n");

@@ -45,6 +45,7 @@ const GenCommand* Accepted(const std::variant<GenCommand, UsageError>& parsed)
 }
 
 const std::string Symbols(SymbolTable);
+const Catalogue& English = CatalogueFor(Language::English);
 
 } // namespace
 
@@ -90,7 +91,7 @@ TEST_CASE("accepted command lines")
     };
     for (const Row& row : rows) {
         INFO(row.name);
-        const auto parsed = ParseCommandLine(row.arguments);
+        const auto parsed = ParseCommandLine(row.arguments, English);
         const GenCommand* command = Accepted(parsed);
         if (!command)
             continue;
@@ -129,7 +130,7 @@ TEST_CASE("look-alikes and each class")
     };
     for (const Row& row : rows) {
         INFO(row.name);
-        const auto parsed = ParseCommandLine(row.arguments);
+        const auto parsed = ParseCommandLine(row.arguments, English);
         const GenCommand* command = Accepted(parsed);
         if (!command)
             continue;
@@ -220,7 +221,7 @@ TEST_CASE("refused command lines")
     };
     for (const Row& row : rows) {
         INFO(row.name);
-        const auto parsed = ParseCommandLine(row.arguments);
+        const auto parsed = ParseCommandLine(row.arguments, English);
         const auto* error = std::get_if<UsageError>(&parsed);
         if (!error) {
             FAIL_CHECK("accepted");
@@ -261,14 +262,14 @@ TEST_CASE("an unpaired surrogate is refused where the parser reaches it")
     };
     for (const Row& row : rows) {
         INFO(row.name);
-        const auto parsed = ParseCommandLine(row.arguments);
+        const auto parsed = ParseCommandLine(row.arguments, English);
         const auto* error = std::get_if<UsageError>(&parsed);
         REQUIRE(error);
         CHECK(error->Message == row.message);
     }
     // --help answers before the parser reaches the surrogate, as it does before any other error.
     const std::vector<GenArgument> help{{"--help"}, {"-p"}, {"X", Lead}};
-    CHECK(std::holds_alternative<GenCommand>(ParseCommandLine(help)));
+    CHECK(std::holds_alternative<GenCommand>(ParseCommandLine(help, English)));
 }
 
 TEST_CASE("a Windows argument keeps its text up to its first unpaired surrogate")

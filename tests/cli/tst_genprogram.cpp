@@ -59,11 +59,11 @@ private:
 };
 
 ProgramRun RunInProcess(const std::vector<std::string>& arguments, RandomSource& random,
-                        const StopFlag* stop = nullptr)
+                        const StopFlag* stop = nullptr, Language language = Language::English)
 {
     StringOutput out, err;
     ProgramRun run;
-    run.status = RunGenProgram(arguments, random, out, err, stop);
+    run.status = RunGenProgram(arguments, CatalogueFor(language), random, out, err, stop);
     run.out = out.text;
     run.err = err.text;
     return run;
@@ -246,17 +246,77 @@ TEST_CASE("the strength and the version are texts, with nothing drawn")
     }
 }
 
-TEST_CASE("the help names every option")
+TEST_CASE("the help names every option, in either language")
 {
-    NoDrawsSource random;
-    const ProgramRun run = RunInProcess({"--help"}, random);
-    CHECK(run.status == GenExitDone);
-    for (const char* option : {"--length", "--count", "--pattern", "--no-digits", "--no-upper", "--no-lower",
-                               "--no-symbols", "--no-more-digits", "--exclude", "--crlf", "--strength", "--version",
-                               "--each-class", "--no-lookalike", "B 8 G 6 I 1 l | 0 O Q D S 5 Z 2"}) {
-        INFO(option);
-        CHECK(run.out.find(option) != std::string::npos);
+    for (const Language language : {Language::English, Language::Japanese}) {
+        INFO("Japanese: " << (language == Language::Japanese));
+        NoDrawsSource random;
+        const ProgramRun run = RunInProcess({"--help"}, random, nullptr, language);
+        CHECK(run.status == GenExitDone);
+        for (const char* option : {"  -l, --length N ", "  -n, --count N ", "  -p, --pattern TEXT ", "  --no-digits ",
+                                   "  --no-upper ", "  --no-lower ", "  --no-symbols ", "  --no-more-digits ",
+                                   "  -x, --exclude TEXT ", "  --no-lookalike ", "  --each-class ", "  --crlf ",
+                                   "  --strength ", "  --help ", "  --version ", "B 8 G 6 I 1 l | 0 O Q D S 5 Z 2"}) {
+            INFO(option);
+            CHECK(run.out.find(option) != std::string::npos);
+        }
+        const bool ascii = std::all_of(run.out.begin(), run.out.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        CHECK(ascii == (language == Language::English));
     }
+}
+
+// The messages of a Japanese run, with the statuses of an English one. Quoted input stays
+// as typed.
+TEST_CASE("a Japanese run answers in Japanese")
+{
+    struct Row {
+        std::string_view name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string hint = "\n詳しくは 'voxtane-gen --help' を実行してください。\n";
+    const Row rows[] = {
+        {"a number out of range", {"-l", "0"}, GenExitUsage, "",
+         "voxtane-gen: 文字数 '0' は使えません。1〜1000000 の整数を指定してください" + hint},
+        {"an ambiguous option, the possibilities after the sentence", {"--no-"}, GenExitUsage, "",
+         "voxtane-gen: オプション '--no-' は曖昧です。候補: '--no-digits' '--no-upper' '--no-lower' "
+         "'--no-symbols' '--no-more-digits' '--no-lookalike'" + hint},
+        {"a look-alike, named", {"-x", "a‾"}, GenExitUsage, "",
+         "voxtane-gen: 除外文字: '‾'（U+203E）は Shift_JIS (CP932) の文字ではありません。"
+         "似た文字 '￣'（U+FFE3）なら使えます" + hint},
+        {"each class, the numbers in their places", {"--each-class", "-l", "2"}, GenExitUsage, "",
+         "voxtane-gen: --each-class では使う文字種ごとに 1 文字が必要なので、文字数は 3 以上にしてください"
+         "（指定された文字数は 2）" + hint},
+        {"the strength", {"--strength", "-p", "XX-00"}, GenExitDone,
+         "シャノンエントロピー: 1 文字列あたり 16.045 ビット（置き換わる文字 4 個分）\n"
+         "最小エントロピー: 1 文字列あたり 16.045 ビット（置き換わる文字 4 個分）\n", ""},
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        NoDrawsSource random;
+        const ProgramRun run = RunInProcess(row.arguments, random, nullptr, Language::Japanese);
+        CHECK(run.status == row.status);
+        CHECK(run.out == row.out);
+        CHECK(run.err == row.err);
+    }
+
+    // The give-up of --each-class, as in the English case above.
+    GiveUpAfterSource giveUp(1, 36, 0);
+    const ProgramRun gaveUp = RunInProcess({"-l", "2", "-n", "5", "--each-class", "--no-upper", "--no-symbols", "-x", ""},
+                                           giveUp, nullptr, Language::Japanese);
+    CHECK(gaveUp.status == GenExitGaveUp);
+    CHECK(gaveUp.err ==
+          "voxtane-gen: --each-class の条件を満たせませんでした。100001 個続けて、どれかの文字種が欠けた文字列になりました\n");
+
+    // Our sentence around the system's reason, which the channel gives.
+    CountingRandomSource random;
+    StringOutput out(StringOutput::Failure::Full, 1000), err;
+    CHECK(RunGenProgram(std::vector<std::string>{"-n", "100000"}, CatalogueFor(Language::Japanese), random, out, err) ==
+          GenExitOutputFailed);
+    CHECK(err.text == "voxtane-gen: 書き込みエラー: No space left on device\n");
 }
 
 // A stop asked for while lines are drawn: the output holds whole lines only, fewer than
@@ -297,7 +357,7 @@ TEST_CASE("the output is written in blocks of whole lines")
 {
     CountingRandomSource random;
     StringOutput out, err;
-    REQUIRE(RunGenProgram({"-l", "99", "-n", "20000"}, random, out, err) == GenExitDone);
+    REQUIRE(RunGenProgram({"-l", "99", "-n", "20000"}, CatalogueFor(Language::English), random, out, err) == GenExitDone);
     REQUIRE(out.text.size() == 20000 * 100);
     CHECK(out.writeEnds.size() < 40);
     std::size_t start = 0;
@@ -332,7 +392,7 @@ TEST_CASE("an output that fails ends the run with the system's words, one that c
         INFO(row.name);
         CountingRandomSource random;
         StringOutput out(row.outFailure, 1000), err(row.errFailure);
-        CHECK(RunGenProgram(row.arguments, random, out, err) == row.status);
+        CHECK(RunGenProgram(row.arguments, CatalogueFor(Language::English), random, out, err) == row.status);
         CHECK(err.text == row.err);
     }
 }

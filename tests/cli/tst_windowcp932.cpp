@@ -82,7 +82,7 @@ private slots:
             if (character.isEmpty() || character.contains(QChar::ReplacementCharacter))
                 continue;  // after the last line; a code the table leaves empty
             ++characters;
-            const auto argument = ArgumentToCp932(text.toStdString(), "the pattern");
+            const auto argument = ArgumentToCp932(text.toStdString(), "the pattern", CatalogueFor(Language::English));
             if (const auto* error = std::get_if<UsageError>(&argument))
                 QFAIL(error->Message.c_str());
             const Cp932FieldEdit typed = FitCp932Edit(u"", character, static_cast<int>(character.size()), 100);

@@ -252,7 +252,7 @@ TEST_CASE("a non-blocking output waits for a slow reader")
     FdOutput out(pipeEnds[1]);
     StringOutput err;
     CountingRandomSource random;
-    const int status = RunGenProgram(std::vector<std::string>{"-n", "100000"}, random, out, err);
+    const int status = RunGenProgram(std::vector<std::string>{"-n", "100000"}, CatalogueFor(Language::English), random, out, err);
     ::close(pipeEnds[1]);
     reader.join();
     ::close(pipeEnds[0]);

@@ -1,0 +1,14 @@
+#include "UserLanguage.h"
+
+#include "LanguageChoice.h"
+
+#include <windows.h>
+
+namespace voxtane {
+
+Language ThisUserLanguage()
+{
+    return ChooseLanguage(GetUserDefaultUILanguage());
+}
+
+} // namespace voxtane
