@@ -154,7 +154,10 @@ std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, s
         settings.ExcludedChars = std::get<std::string>(std::move(excluded));
         break;
     }
-    case OptionId::NoDigits: settings.UseDigits = false; break;
+    case OptionId::NoDigits:
+        // Every digit: the further copies are digits too.
+        settings.UseDigits = settings.MoreDigits = false;
+        break;
     case OptionId::NoUpper: settings.UseUpperCase = false; break;
     case OptionId::NoLower: settings.UseLowerCase = false; break;
     case OptionId::NoSymbols: settings.UseSymbols = false; break;
@@ -292,7 +295,7 @@ Print random strings, one per line: passwords, keys, codes and test data.
                         digit, X an upper-case letter, x a lower-case letter, H a
                         digit or upper-case letter and h a digit or lower-case
                         letter; every other character is copied
-      --no-digits       leave out the digits 0-9
+      --no-digits       leave out the digits 0-9, their further copies too
       --no-upper        leave out the upper-case letters A-Z
       --no-lower        leave out the lower-case letters a-z
       --no-symbols      leave out the 31 symbols -_@*+/.,<>[]{}`:;\"!#$%&'()=~^|

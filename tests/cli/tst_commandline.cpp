@@ -72,6 +72,9 @@ TEST_CASE("accepted command lines")
         {"unambiguous abbreviations", {"--len=5", "--no-m", "--cr"}, G, false, "DULS.", Symbols, 5, 10, "", true},
         {"each class switch", {"--no-digits", "--no-upper", "--no-lower", "--no-symbols", "--no-more-digits"}, G,
          false, ".....", Symbols, 8, 10, "", false},
+        {"--no-digits leaves out the further digit copies too", {"--no-digits"}, G, false, ".ULS.", Symbols, 8, 10,
+         "", false},
+        {"--no-more-digits keeps the digits", {"--no-more-digits"}, G, false, "DULS.", Symbols, 8, 10, "", false},
         {"the limits", {"-l", "1000000", "-n", "4294967295"}, G, false, "DULSM", Symbols, 1000000, 4294967295u, "",
          false},
         {"the smallest values", {"-l1", "-n1"}, G, false, "DULSM", Symbols, 1, 1, "", false},
@@ -124,6 +127,7 @@ TEST_CASE("look-alikes and each class")
         {"each class at the usual length", {"--each-class"}, Symbols, true},
         {"each class, length equal to the classes in use", {"--each-class", "-l", "4", "-x", ""}, "", true},
         {"each class, a switched-off class is not in use", {"--each-class", "-l", "2", "--no-upper"}, Symbols, true},
+        {"each class, --no-digits leaves no digit in use", {"--each-class", "-l2", "--no-digits"}, Symbols, true},
         {"each class, a fully excluded class is not in use",
          {"--each-class", "-l2", "--no-symbols", "-x", "0123456789"}, "0123456789", true},
     };
@@ -176,8 +180,6 @@ TEST_CASE("refused command lines")
         {"--each-class, four classes in three characters", {"-l", "3", "-x", "", "--each-class"},
          "--each-class needs a length of at least 4, one character for each class in use; the length is 3"},
         {"--each-class, the usual three classes in two characters", {"--each-class", "-l2"},
-         "--each-class needs a length of at least 3, one character for each class in use; the length is 2"},
-        {"--each-class: the further digit copies keep the digits in use", {"--each-class", "-l2", "--no-digits"},
          "--each-class needs a length of at least 3, one character for each class in use; the length is 2"},
 
         // The converter writes these as look-alikes; the text that came back would not be
