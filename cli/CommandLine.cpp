@@ -29,13 +29,14 @@ struct OptionSpec {
     bool TakesValue;
     OptionId Id;
     std::string_view Value = {};  // how a message names its value, for an option that takes one
+    bool TextValue = false;       // its value is text, which may be empty
 };
 
 constexpr std::array<OptionSpec, 15> Options{{
     {"length", 'l', true, OptionId::Length, "the length"},
     {"count", 'n', true, OptionId::Count, "the count"},
-    {"pattern", 'p', true, OptionId::Pattern, "the pattern"},
-    {"exclude", 'x', true, OptionId::Exclude, "the excluded characters"},
+    {"pattern", 'p', true, OptionId::Pattern, "the pattern", true},
+    {"exclude", 'x', true, OptionId::Exclude, "the excluded characters", true},
     {"no-digits", 0, false, OptionId::NoDigits},
     {"no-upper", 0, false, OptionId::NoUpper},
     {"no-lower", 0, false, OptionId::NoLower},
@@ -111,6 +112,27 @@ UsageError UnpairedSurrogateError(std::string_view what, char16_t code)
 UsageError UnpairedSurrogateError(std::size_t index, char16_t code)
 {
     return UnpairedSurrogateError("argument " + std::to_string(index + 1), code);
+}
+
+// A text option followed by one of our own long options: where an empty value was written
+// as '' or "", Windows PowerShell 5.1 drops it and the next option becomes the value. Only
+// the form with = keeps an empty value in every shell.
+UsageError EmptiedValueError(const OptionSpec& option, std::string_view value)
+{
+    const std::string form = "--" + std::string(option.Name) + "=";
+    return UsageError{"option " + Quoted("--" + std::string(option.Name)) + " would take the option " +
+                      Quoted(value) + " as its value: a shell probably dropped an empty argument; write " +
+                      form + " for an empty value, and " + form + "TEXT for a text that begins with --"};
+}
+
+// Whether a separate argument names one of our long options, as itself or as a prefix
+// that selects one, with or without a value after =.
+bool NamesLongOption(std::string_view argument)
+{
+    if (!argument.starts_with("--"))
+        return false;
+    const std::string_view body = argument.substr(2);
+    return std::holds_alternative<const OptionSpec*>(FindLongOption(body.substr(0, body.find('='))));
 }
 
 UsageError BadNumber(std::string_view what, std::string_view value, std::uint64_t maximum)
@@ -262,6 +284,8 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
             ++i;
             value = arguments[i].Text;
             valueSurrogate = arguments[i].UnpairedSurrogate;
+            if (option->TextValue && !valueSurrogate && NamesLongOption(*value))
+                return EmptiedValueError(*option, *value);
         }
         if (valueSurrogate)
             return UnpairedSurrogateError(option->Value, *valueSurrogate);
