@@ -22,7 +22,7 @@ struct LookAlike {
 // what the user may have meant.
 constexpr std::array<LookAlike, 9> LookAlikes{{
     {0x00A5, "Japanese fonts show 0x5C, the backslash '\\', as \xC2\xA5"},
-    {0x203E, "code page 932 has the look-alike '\xEF\xBF\xA3' (U+FFE3)"},
+    {0x203E, "code page 932 has the look-alike '~' (U+007E)"},
     {0x2212, "code page 932 has the look-alike '\xEF\xBC\x8D' (U+FF0D)"},
     {0x301C, "code page 932 has the look-alike '\xEF\xBD\x9E' (U+FF5E)"},
     {0x2016, "code page 932 has the look-alike '\xE2\x88\xA5' (U+2225)"},

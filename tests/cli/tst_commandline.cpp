@@ -212,7 +212,7 @@ TEST_CASE("refused command lines")
          "Japanese fonts show 0x5C, the backslash '\\', as ¥"},
         {"overline", {"-x", "a‾"},
          "the excluded characters: '‾' (U+203E) is not a code page 932 character; "
-         "code page 932 has the look-alike '￣' (U+FFE3)"},
+         "code page 932 has the look-alike '~' (U+007E)"},
         {"minus sign, after held characters", {"-p", "ド0−"},
          "the pattern: '−' (U+2212) is not a code page 932 character; "
          "code page 932 has the look-alike '－' (U+FF0D)"},
