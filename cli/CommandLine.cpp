@@ -308,7 +308,6 @@ std::string_view GenHelpText()
 {
     static const std::string text = [] {
         const PlatformHelp& platform = ThisPlatformHelp();
-        const std::string empty(platform.EmptyText);
         return R"(Usage: voxtane-gen [OPTION]...
 Print random strings, one per line: passwords, keys, codes and test data.
 )" + std::string(platform.Source) +
@@ -326,7 +325,7 @@ Print random strings, one per line: passwords, keys, codes and test data.
       --no-more-digits  leave out the three further copies of the digits that
                         make a digit four times as likely as a letter
   -x, --exclude TEXT    never draw these characters, in either mode (default: the
-                        31 symbols); -x )" + empty + R"( excludes nothing
+                        31 symbols); --exclude= excludes nothing
       --no-lookalike    also exclude the characters that look alike,
                         B 8 G 6 I 1 l | 0 O Q D S 5 Z 2, from -x's text or from
                         the default, in either mode
@@ -347,7 +346,7 @@ The options --no-digits to --no-more-digits and --length play no part in pattern
 mode. )" + std::string(platform.Texts) +
                R"(
 Examples:
-  voxtane-gen -l 12 -x )" + empty + R"( --each-class -n 5
+  voxtane-gen -l 12 --exclude= --each-class -n 5
                         five strings of 12 characters, each with a digit, an
                         upper-case and a lower-case letter and a symbol
   voxtane-gen -l 16 --no-lookalike

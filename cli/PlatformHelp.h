@@ -8,7 +8,6 @@ namespace voxtane {
 // Each is whole lines, wrapped to the help's width.
 struct PlatformHelp {
     std::string_view Source;     // the sentence that names the random source
-    std::string_view EmptyText;  // an empty argument, as the system's shell writes it
     std::string_view Texts;      // how arguments are read, after "...play no part in pattern mode. "
     std::string_view Notes;      // what else this system does differently; may be empty
 };

@@ -7,7 +7,6 @@ const PlatformHelp& ThisPlatformHelp()
     static constexpr PlatformHelp help{
         "Every character comes from a cryptographically secure generator (Windows'\n"
         "BCryptGenRandom, the system's preferred random source).\n",
-        "\"\"",
         "Texts are read as Unicode whatever the console's code page and must be\n"
         "characters that code page 932 holds as they are: one it would only swap for a\n"
         "look-alike, such as the yen sign for the backslash, is refused.\n",

@@ -131,11 +131,9 @@ grep -qE '^voxtane-gen: VOXTANE_DRAW=\\xC3\\xA9: not a draw path \(portable, avx
     fail "draw path beyond ASCII: message $(cat "$work/err")"
 
 run "help" 0 g --help
-case $system in
-    windows) empty='""' ;;
-    *) empty="''" ;;
-esac
-grep -qF -- "-x $empty excludes nothing" "$work/out" || fail "help: no -x $empty"
+# An empty value in the one form every shell passes on.
+grep -qF -- "--exclude= excludes nothing" "$work/out" || fail "help: no --exclude="
+! grep -qE "''|\"\"" "$work/out" || fail "help: an empty argument quoted"
 if [ "$system" = windows ]; then
     grep -qF "exit status 0xC000013A" "$work/out" || fail "help: the Ctrl+C status is not named"
 else
