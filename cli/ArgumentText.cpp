@@ -24,7 +24,7 @@ struct LookAlike {
 // as the backslash, has a message of its own.
 constexpr char32_t YenSign = 0x00A5;
 constexpr std::array<LookAlike, 8> LookAlikes{{
-    {0x203E, "\xEF\xBF\xA3", 0xFFE3},
+    {0x203E, "~", 0x007E},
     {0x2212, "\xEF\xBC\x8D", 0xFF0D},
     {0x301C, "\xEF\xBD\x9E", 0xFF5E},
     {0x2016, "\xE2\x88\xA5", 0x2225},

@@ -30,13 +30,14 @@ struct OptionSpec {
     bool TakesValue;
     OptionId Id;
     std::optional<MessageId> Value = {};  // how a message names its value, for an option that takes one
+    bool TextValue = false;               // its value is text, which may be empty
 };
 
 constexpr std::array<OptionSpec, 15> Options{{
     {"length", 'l', true, OptionId::Length, MessageId::ValueLength},
     {"count", 'n', true, OptionId::Count, MessageId::ValueCount},
-    {"pattern", 'p', true, OptionId::Pattern, MessageId::ValuePattern},
-    {"exclude", 'x', true, OptionId::Exclude, MessageId::ValueExcluded},
+    {"pattern", 'p', true, OptionId::Pattern, MessageId::ValuePattern, true},
+    {"exclude", 'x', true, OptionId::Exclude, MessageId::ValueExcluded, true},
     {"no-digits", 0, false, OptionId::NoDigits},
     {"no-upper", 0, false, OptionId::NoUpper},
     {"no-lower", 0, false, OptionId::NoLower},
@@ -121,6 +122,25 @@ UsageError UnpairedSurrogateError(std::size_t index, char16_t code, const Catalo
                                   messages);
 }
 
+// A text option followed by one of our own long options: where an empty value was written
+// as '' or "", Windows PowerShell 5.1 drops it and the next option becomes the value. Only
+// the form with = keeps an empty value in every shell.
+UsageError EmptiedValueError(const OptionSpec& option, std::string_view value, const Catalogue& messages)
+{
+    const std::string form = "--" + std::string(option.Name) + "=";
+    return UsageError{messages.Format(MessageId::EmptiedValue, {QuotedOption(option.Name), Quoted(value), form})};
+}
+
+// Whether a separate argument names one of our long options, as itself or as a prefix
+// that selects one, with or without a value after =.
+bool NamesLongOption(std::string_view argument, const Catalogue& messages)
+{
+    if (!argument.starts_with("--"))
+        return false;
+    const std::string_view body = argument.substr(2);
+    return std::holds_alternative<const OptionSpec*>(FindLongOption(body.substr(0, body.find('=')), messages));
+}
+
 UsageError BadNumber(MessageId message, std::string_view value, std::uint64_t maximum, const Catalogue& messages)
 {
     return UsageError{messages.Format(message, {Quoted(value), std::to_string(maximum)})};
@@ -162,7 +182,10 @@ std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, s
         settings.ExcludedChars = std::get<std::string>(std::move(excluded));
         break;
     }
-    case OptionId::NoDigits: settings.UseDigits = false; break;
+    case OptionId::NoDigits:
+        // Every digit: the further copies are digits too.
+        settings.UseDigits = settings.MoreDigits = false;
+        break;
     case OptionId::NoUpper: settings.UseUpperCase = false; break;
     case OptionId::NoLower: settings.UseLowerCase = false; break;
     case OptionId::NoSymbols: settings.UseSymbols = false; break;
@@ -265,6 +288,8 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
             ++i;
             value = arguments[i].Text;
             valueSurrogate = arguments[i].UnpairedSurrogate;
+            if (option->TextValue && !valueSurrogate && NamesLongOption(*value, messages))
+                return EmptiedValueError(*option, *value, messages);
         }
         if (valueSurrogate)
             return UnpairedSurrogateError(messages.Text(option->Value.value()), *valueSurrogate, messages);
@@ -287,9 +312,8 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<std::str
 std::string GenHelpText(const Catalogue& messages)
 {
     const PlatformHelp& platform = ThisPlatformHelp();
-    return messages.Format(MessageId::Help,
-                           {messages.Text(platform.Source), platform.EmptyText, messages.Text(platform.Texts),
-                            platform.Notes ? messages.Text(*platform.Notes) : std::string_view()});
+    return messages.Format(MessageId::Help, {messages.Text(platform.Source), messages.Text(platform.Texts),
+                                             platform.Notes ? messages.Text(*platform.Notes) : std::string_view()});
 }
 
 } // namespace voxtane

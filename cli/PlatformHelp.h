@@ -3,7 +3,6 @@
 #include "MessageId.h"
 
 #include <optional>
-#include <string_view>
 
 namespace voxtane {
 
@@ -11,7 +10,6 @@ namespace voxtane {
 // catalogue's texts for them, each whole lines wrapped to the help's width.
 struct PlatformHelp {
     MessageId Source;                // the sentence that names the random source
-    std::string_view EmptyText;      // an empty argument, as the system's shell writes it
     MessageId Texts;                 // how arguments are read, and the language of messages
     std::optional<MessageId> Notes;  // what else this system does differently
 };

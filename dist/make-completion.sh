@@ -3,6 +3,8 @@
 # the options that the program's --help lists, and those of them that take a value.
 set -eu
 program=$1 template=$2 output=$3
+# The option lines as the English --help writes them, whatever the builder's locale.
+export LC_ALL=C.UTF-8
 
 # Option lines of --help: "  -l, --length N    ..." or "      --no-digits    ...".
 lines=$("$program" --help | grep -E '^ +(-[[:alnum:]], )?--[[:alnum:]-]+')

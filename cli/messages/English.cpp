@@ -19,14 +19,14 @@ Print random strings, one per line: passwords, keys, codes and test data.
                         digit, X an upper-case letter, x a lower-case letter, H a
                         digit or upper-case letter and h a digit or lower-case
                         letter; every other character is copied
-      --no-digits       leave out the digits 0-9
+      --no-digits       leave out the digits 0-9, their further copies too
       --no-upper        leave out the upper-case letters A-Z
       --no-lower        leave out the lower-case letters a-z
       --no-symbols      leave out the 31 symbols -_@*+/.,<>[]{}`:;\"!#$%&'()=~^|
       --no-more-digits  leave out the three further copies of the digits that
                         make a digit four times as likely as a letter
   -x, --exclude TEXT    never draw these characters, in either mode (default: the
-                        31 symbols); -x {2} excludes nothing
+                        31 symbols); --exclude= excludes nothing
       --no-lookalike    also exclude the characters that look alike,
                         B 8 G 6 I 1 l | 0 O Q D S 5 Z 2, from -x's text or from
                         the default, in either mode
@@ -44,14 +44,14 @@ Print random strings, one per line: passwords, keys, codes and test data.
       --version         print the version and exit
 
 The options --no-digits to --no-more-digits and --length play no part in pattern
-mode. {3}
+mode. {2}
 Examples:
-  voxtane-gen -l 12 -x {2} --each-class -n 5
+  voxtane-gen -l 12 --exclude= --each-class -n 5
                         five strings of 12 characters, each with a digit, an
                         upper-case and a lower-case letter and a symbol
   voxtane-gen -l 16 --no-lookalike
                         ten strings without characters that look alike
-{4}
+{3}
 Exit status: 0 done; 1 the generator gave up because no acceptable character was
 left for some position, or because 100001 strings in a row missed a class under
 --each-class (the strings made before it are printed); 2 a usage error; 3 the
@@ -85,6 +85,9 @@ output could not be written.
     case MessageId::InvalidShortOption: return "invalid option -- {1}";
     case MessageId::OptionTakesNoValue: return "option {1} doesn't allow an argument";
     case MessageId::OptionNeedsValue: return "option {1} requires an argument";
+    case MessageId::EmptiedValue:
+        return "option {1} would take the option {2} as its value: a shell probably dropped an empty argument; "
+               "write {3} for an empty value, and {3}TEXT for a text that begins with --";
     case MessageId::UnexpectedArgument: return "unexpected argument {1}";
     case MessageId::InvalidLength: return "invalid length {1}: give a whole number from 1 to {2}";
     case MessageId::InvalidCount: return "invalid count {1}: give a whole number from 1 to {2}";

@@ -21,7 +21,7 @@ constexpr std::string_view Texts(MessageId id)
                         TEXT の中の 0 は数字、X は英大文字、x は英小文字、H は
                         数字または英大文字、h は数字または英小文字に置き換わり、
                         それ以外の文字はそのまま残ります
-      --no-digits       数字 0-9 を使いません
+      --no-digits       数字 0-9 を、追加の 3 組も含めて使いません
       --no-upper        英大文字 A-Z を使いません
       --no-lower        英小文字 a-z を使いません
       --no-symbols      31 文字の記号 -_@*+/.,<>[]{}`:;\"!#$%&'()=~^| を
@@ -29,7 +29,7 @@ constexpr std::string_view Texts(MessageId id)
       --no-more-digits  数字 1 文字の出やすさを英字 1 文字の 4 倍にするために
                         加えている、数字の追加 3 組を使いません
   -x, --exclude TEXT    TEXT の文字を、どちらの方式でも使いません（既定値は
-                        31 文字の記号）。-x {2} とすると何も除外しません
+                        31 文字の記号）。--exclude= とすると何も除外しません
       --no-lookalike    形の紛らわしい文字 B 8 G 6 I 1 l | 0 O Q D S 5 Z 2
                         も、-x の文字または既定の除外文字に加えて除外します。
                         どちらの方式でも働きます
@@ -48,14 +48,14 @@ constexpr std::string_view Texts(MessageId id)
 
 --no-digits から --no-more-digits までと --length は、パターン方式では
 使いません。
-{3}
+{2}
 例:
-  voxtane-gen -l 12 -x {2} --each-class -n 5
+  voxtane-gen -l 12 --exclude= --each-class -n 5
                         数字、英大文字、英小文字、記号を必ず 1 文字以上含む
                         12 文字の文字列を 5 個
   voxtane-gen -l 16 --no-lookalike
                         紛らわしい文字を含まない文字列を 10 個
-{4}
+{3}
 終了ステータス: 0 正常終了。1 生成を断念しました（使える文字が残っていない
 位置があったか、--each-class で 100001 個続けて条件を満たさなかった場合。
 それまでに作った文字列は出力済みです）。2 使い方の誤り。3 出力を書き込め
@@ -94,6 +94,9 @@ constexpr std::string_view Texts(MessageId id)
     case MessageId::InvalidShortOption: return "無効なオプション -- {1}";
     case MessageId::OptionTakesNoValue: return "オプション {1} は引数を取りません";
     case MessageId::OptionNeedsValue: return "オプション {1} には引数が必要です";
+    case MessageId::EmptiedValue:
+        return "オプション {1} がオプション {2} を値として受け取ってしまいます。シェルが空の引数を落とした"
+               "可能性があります。空の値は {3}、-- で始まるテキストは {3}TEXT の形で指定してください";
     case MessageId::UnexpectedArgument: return "余分な引数 {1} があります";
     case MessageId::InvalidLength: return "文字数 {1} は使えません。1〜{2} の整数を指定してください";
     case MessageId::InvalidCount: return "個数 {1} は使えません。1〜{2} の整数を指定してください";

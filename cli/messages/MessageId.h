@@ -8,8 +8,8 @@ namespace voxtane {
 // text with arguments marks their places {1}, {2}... so that a language puts them where
 // its word order wants them.
 enum class MessageId {
-    // --help: {1} the random source, {2} an empty argument as the shell writes it, {3} how
-    // arguments are read, {4} what else the system does differently (may be empty).
+    // --help: {1} the random source, {2} how arguments are read and the language of the
+    // messages, {3} what else the system does differently (may be empty).
     Help,
     HelpSourcePosix,
     HelpSourceWindows,
@@ -24,6 +24,7 @@ enum class MessageId {
     InvalidShortOption,
     OptionTakesNoValue,
     OptionNeedsValue,
+    EmptiedValue,  // {1}: the option, {2}: the option it would take as its value, {3}: --name=
     UnexpectedArgument,
     InvalidLength,  // {2}: the largest length
     InvalidCount,   // {2}: the largest count

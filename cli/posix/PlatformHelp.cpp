@@ -4,7 +4,7 @@ namespace voxtane {
 
 const PlatformHelp& ThisPlatformHelp()
 {
-    static constexpr PlatformHelp help{MessageId::HelpSourcePosix, "''", MessageId::HelpTextsPosix, std::nullopt};
+    static constexpr PlatformHelp help{MessageId::HelpSourcePosix, MessageId::HelpTextsPosix, std::nullopt};
     return help;
 }
 

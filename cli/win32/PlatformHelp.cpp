@@ -4,7 +4,7 @@ namespace voxtane {
 
 const PlatformHelp& ThisPlatformHelp()
 {
-    static constexpr PlatformHelp help{MessageId::HelpSourceWindows, "\"\"", MessageId::HelpTextsWindows,
+    static constexpr PlatformHelp help{MessageId::HelpSourceWindows, MessageId::HelpTextsWindows,
                                        MessageId::HelpNotesWindows};
     return help;
 }

@@ -85,6 +85,11 @@ run "control characters quoted" 2 g "$(printf 'a\033b')"
 expect_err "control characters quoted" "voxtane-gen: unexpected argument 'a'\$'\\033''b'
 Try 'voxtane-gen --help' for more information."
 
+# Windows PowerShell 5.1 drops the '' of "-x '' --each-class": the option must not become the text.
+run "an emptied value" 2 g -l 12 -x --each-class
+expect_err "an emptied value" "voxtane-gen: option '--exclude' would take the option '--each-class' as its value: a shell probably dropped an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --
+Try 'voxtane-gen --help' for more information."
+
 run "give-up" 1 g --no-digits --no-upper --no-lower --no-more-digits
 expect_err "give-up" "voxtane-gen: 指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。"
 
@@ -126,11 +131,9 @@ grep -qE '^voxtane-gen: VOXTANE_DRAW=\\xC3\\xA9: not a draw path \(portable, avx
     fail "draw path beyond ASCII: message $(cat "$work/err")"
 
 run "help" 0 g --help
-case $system in
-    windows) empty='""' ;;
-    *) empty="''" ;;
-esac
-grep -qF -- "-x $empty excludes nothing" "$work/out" || fail "help: no -x $empty"
+# An empty value in the one form every shell passes on.
+grep -qF -- "--exclude= excludes nothing" "$work/out" || fail "help: no --exclude="
+! grep -qE "''|\"\"" "$work/out" || fail "help: an empty argument quoted"
 if [ "$system" = windows ]; then
     grep -qF "exit status 0xC000013A" "$work/out" || fail "help: the Ctrl+C status is not named"
 else

@@ -73,6 +73,9 @@ TEST_CASE("accepted command lines")
         {"unambiguous abbreviations", {"--len=5", "--no-m", "--cr"}, G, false, "DULS.", Symbols, 5, 10, "", true},
         {"each class switch", {"--no-digits", "--no-upper", "--no-lower", "--no-symbols", "--no-more-digits"}, G,
          false, ".....", Symbols, 8, 10, "", false},
+        {"--no-digits leaves out the further digit copies too", {"--no-digits"}, G, false, ".ULS.", Symbols, 8, 10,
+         "", false},
+        {"--no-more-digits keeps the digits", {"--no-more-digits"}, G, false, "DULS.", Symbols, 8, 10, "", false},
         {"the limits", {"-l", "1000000", "-n", "4294967295"}, G, false, "DULSM", Symbols, 1000000, 4294967295u, "",
          false},
         {"the smallest values", {"-l1", "-n1"}, G, false, "DULSM", Symbols, 1, 1, "", false},
@@ -80,6 +83,10 @@ TEST_CASE("accepted command lines")
          "b", 5, 10, "", false},
         {"empty exclusion text excludes nothing", {"-x", ""}, G, false, "DULSM", "", 8, 10, "", false},
         {"a value may begin with a dash", {"-x", "-_", "-p", "-0-"}, G, true, "DULSM", "-_", 8, 10, "-0-", false},
+        {"a value that names an option is taken in its own argument", {"--exclude=--crlf", "-p--each-class"}, G,
+         true, "DULSM", "--crlf", 8, 10, "--each-class", false},
+        {"a separate value that selects no option is taken", {"-x", "--no-", "-p", "--colour"}, G, true, "DULSM",
+         "--no-", 8, 10, "--colour", false},
         {"pattern mode, UTF-8 read as code page 932", {"--pattern=ドX漢0", "-x", "￥\\"}, G, true, "DULSM",
          "\x81\x8F\x5C", 8, 10, "\x83\x68X\x8A\xBF" "0", false},
         {"an empty pattern is a pattern", {"-p", ""}, G, true, "DULSM", Symbols, 8, 10, "", false},
@@ -125,6 +132,7 @@ TEST_CASE("look-alikes and each class")
         {"each class at the usual length", {"--each-class"}, Symbols, true},
         {"each class, length equal to the classes in use", {"--each-class", "-l", "4", "-x", ""}, "", true},
         {"each class, a switched-off class is not in use", {"--each-class", "-l", "2", "--no-upper"}, Symbols, true},
+        {"each class, --no-digits leaves no digit in use", {"--each-class", "-l2", "--no-digits"}, Symbols, true},
         {"each class, a fully excluded class is not in use",
          {"--each-class", "-l2", "--no-symbols", "-x", "0123456789"}, "0123456789", true},
     };
@@ -172,13 +180,30 @@ TEST_CASE("refused command lines")
          "the excluded characters: '😀' (U+1F600) is not a code page 932 character"},
         {"bytes that are not UTF-8", {"-x", "a\xFF"}, "the excluded characters: byte 0xFF is not UTF-8"},
         {"a line break in the pattern", {"-p", "XX\nxx"}, "the pattern cannot hold a line break"},
+
+        // Windows PowerShell 5.1 drops an empty argument, '' or "": the option after it must
+        // not become the value unnoticed.
+        {"-x before an option", {"-l", "12", "-x", "--each-class"},
+         "option '--exclude' would take the option '--each-class' as its value: a shell probably dropped "
+         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
+        {"-x before a prefix that selects an option", {"-x", "--each"},
+         "option '--exclude' would take the option '--each' as its value: a shell probably dropped "
+         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
+        {"-p before an option", {"-p", "--strength"},
+         "option '--pattern' would take the option '--strength' as its value: a shell probably dropped "
+         "an empty argument; write --pattern= for an empty value, and --pattern=TEXT for a text that begins with --"},
+        {"--exclude before an option", {"--exclude", "--crlf"},
+         "option '--exclude' would take the option '--crlf' as its value: a shell probably dropped "
+         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
+        {"-x before an option with its value", {"-x", "--len=5"},
+         "option '--exclude' would take the option '--len=5' as its value: a shell probably dropped "
+         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
+        {"a number option before an option", {"-l", "--count"}, "invalid length '--count': give a whole number from 1 to 1000000"},
         {"--each-class with a pattern", {"--each-class", "-p", "XX"},
          "--each-class works in length mode only, not with --pattern"},
         {"--each-class, four classes in three characters", {"-l", "3", "-x", "", "--each-class"},
          "--each-class needs a length of at least 4, one character for each class in use; the length is 3"},
         {"--each-class, the usual three classes in two characters", {"--each-class", "-l2"},
-         "--each-class needs a length of at least 3, one character for each class in use; the length is 2"},
-        {"--each-class: the further digit copies keep the digits in use", {"--each-class", "-l2", "--no-digits"},
          "--each-class needs a length of at least 3, one character for each class in use; the length is 2"},
 
         // The converter writes these as look-alikes; the text that came back would not be
@@ -188,7 +213,7 @@ TEST_CASE("refused command lines")
          "Japanese fonts show 0x5C, the backslash '\\', as ¥"},
         {"overline", {"-x", "a‾"},
          "the excluded characters: '‾' (U+203E) is not a code page 932 character; "
-         "code page 932 has the look-alike '￣' (U+FFE3)"},
+         "code page 932 has the look-alike '~' (U+007E)"},
         {"minus sign, after held characters", {"-p", "ド0−"},
          "the pattern: '−' (U+2212) is not a code page 932 character; "
          "code page 932 has the look-alike '－' (U+FF0D)"},

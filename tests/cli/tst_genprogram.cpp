@@ -110,7 +110,8 @@ TEST_CASE("the lines follow the settings")
         {"defaults: ten lines of eight letters and digits", {}, "[0-9A-Za-z]{8}", 10, "\n"},
         {"the window's largest batch", {"-l", "99", "-n", "9999"}, "[0-9A-Za-z]{99}", 9999, "\n"},
         {"letters only", {"--no-digits", "--no-more-digits", "-n", "200"}, "[A-Za-z]{8}", 200, "\n"},
-        {"the further digit copies alone", {"--no-digits", "--no-upper", "--no-lower"}, "[0-9]{8}", 10, "\n"},
+        {"--no-digits leaves out the further digit copies too", {"--no-digits", "-l", "20", "-n", "10000"},
+         "[A-Za-z]{20}", 10000, "\n"},
         {"symbols once nothing is excluded",
          {"--no-digits", "--no-more-digits", "--no-upper", "--no-lower", "-x", "", "-n", "300"}, symbol + "{8}", 300,
          "\n"},
@@ -284,9 +285,9 @@ TEST_CASE("a Japanese run answers in Japanese")
         {"an ambiguous option, the possibilities after the sentence", {"--no-"}, GenExitUsage, "",
          "voxtane-gen: オプション '--no-' は曖昧です。候補: '--no-digits' '--no-upper' '--no-lower' "
          "'--no-symbols' '--no-more-digits' '--no-lookalike'" + hint},
-        {"a look-alike, named", {"-x", "a‾"}, GenExitUsage, "",
-         "voxtane-gen: 除外文字: '‾'（U+203E）は Shift_JIS (CP932) の文字ではありません。"
-         "似た文字 '￣'（U+FFE3）なら使えます" + hint},
+        {"a look-alike, named", {"-x", "a−"}, GenExitUsage, "",
+         "voxtane-gen: 除外文字: '−'（U+2212）は Shift_JIS (CP932) の文字ではありません。"
+         "似た文字 '－'（U+FF0D）なら使えます" + hint},
         {"each class, the numbers in their places", {"--each-class", "-l", "2"}, GenExitUsage, "",
          "voxtane-gen: --each-class では使う文字種ごとに 1 文字が必要なので、文字数は 3 以上にしてください"
          "（指定された文字数は 2）" + hint},

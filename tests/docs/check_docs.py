@@ -131,7 +131,8 @@ def rendered(page):
 
 
 def check_options(program, pages):
-    usage = subprocess.run([program, "--help"], capture_output=True, text=True).stdout
+    usage = subprocess.run([program, "--help"], capture_output=True, text=True,
+                           env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
     options = []
     for match in re.finditer(r"^ +(?:(-[A-Za-z0-9]), )?(--[A-Za-z0-9-]+)", usage, re.MULTILINE):
         options += [o for o in match.groups() if o]

@@ -4,6 +4,8 @@
 #   completion.sh <voxtane-gen> <completion script>
 set -u
 program=$1
+# --help in English, whatever the developer's locale.
+export LC_ALL=C.UTF-8
 # shellcheck source=/dev/null
 source "$2"
 
