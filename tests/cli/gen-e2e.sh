@@ -140,5 +140,38 @@ else
     ! grep -q "0xC000013A" "$work/out" || fail "help: the Windows note on Linux"
 fi
 
+# A Japanese user, the locale named by LANG alone (on Windows, Wine takes its display
+# language from it): Japanese messages with the statuses of an English run. The each-class
+# give-up cannot be forced with real random draws; the in-process tests show it.
+ja() { env -u LC_ALL -u LANGUAGE LC_MESSAGES= LANG=ja_JP.UTF-8 "$work/gen" "$@"; }
+no_japanese() { [ "$(tr -d '\000-\177' <"$1" | wc -c)" -eq 0 ]; }
+
+# The option lines of a help, as the completion script reads them.
+option_lines() { grep -oE '^ +(-[[:alnum:]], )?--[[:alnum:]-]+( [A-Z]+)?' "$1"; }
+g --help >"$work/english" </dev/null
+run "Japanese help" 0 ja --help
+grep -q '^使い方: voxtane-gen \[オプション\]' "$work/out" || fail "Japanese help: $(head -2 "$work/out")"
+[ "$(option_lines "$work/out")" = "$(option_lines "$work/english")" ] ||
+    fail "Japanese help: options $(option_lines "$work/out" | xargs)"
+
+run "English help under LC_ALL=C" 0 env LC_ALL=C LANG=ja_JP.UTF-8 "$work/gen" --help
+no_japanese "$work/out" || fail "English help under LC_ALL=C: $(tr -d '\000-\177' <"$work/out" | head -c 60)"
+
+run "Japanese usage error" 2 ja -l 0
+expect_err "Japanese usage error" "voxtane-gen: 文字数 '0' は使えません。1〜1000000 の整数を指定してください
+詳しくは 'voxtane-gen --help' を実行してください。"
+
+run "Japanese give-up" 1 ja --no-digits --no-upper --no-lower
+expect_err "Japanese give-up" "voxtane-gen: 指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。"
+
+# The system's reason in the user's language too: the C library's, Windows' own.
+ja -n 100000 >/dev/full 2>"$work/err" </dev/null
+status=$?
+[ "$status" -eq 3 ] || fail "Japanese full device: status $status"
+case $system in
+    windows) grep -q '^voxtane-gen: 書き込みエラー: ' "$work/err" && ! grep -q 'No space' "$work/err" ;;
+    *) expect_err "Japanese full device" "voxtane-gen: 書き込みエラー: デバイスに空き領域がありません" ;;
+esac || fail "Japanese full device: message $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "all cases passed"
