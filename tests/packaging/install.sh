@@ -64,6 +64,14 @@ for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
     if [ -z "$report" ]; then pass "$name renders"; else fail "$name:"; printf '%s\n' "$report"; fi
 done
 
+# Where they are installed, man-db sets the Japanese pages with groff's Japanese macros: they
+# keep their captions, words and numbers with units whole at common terminal widths.
+if python3 "$here/manpage_ja.py" "$usr"/share/man/ja/man1/*.1.gz; then
+    pass "the Japanese pages keep their words whole"
+else
+    fail "the Japanese pages break words"
+fi
+
 # man -L ja finds the Japanese pages where they are installed.
 for name in voxtane voxtane-gen; do
     found=$(LC_ALL=C.UTF-8 MANPATH="$usr/share/man" man -w -L ja "$name" 2>&1)
