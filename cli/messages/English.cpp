@@ -116,6 +116,8 @@ output could not be written.
     case MessageId::GaveUp: return GiveUpWarning;
     case MessageId::EachClassGaveUp: return "--each-class could not be met: {1} strings in a row each missed a class";
     case MessageId::WriteError: return "write error: {1}";
+    case MessageId::WindowsErrorWords: return "{1} (Windows error {2})";
+    case MessageId::WindowsError: return "Windows error {1}";
 
     case MessageId::ShannonEntropy: return "Shannon entropy";
     case MessageId::MinEntropy: return "Min-entropy";

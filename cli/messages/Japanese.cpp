@@ -126,6 +126,8 @@ constexpr std::string_view Texts(MessageId id)
     case MessageId::EachClassGaveUp:
         return "--each-class の条件を満たせませんでした。{1} 個続けて、どれかの文字種が欠けた文字列になりました";
     case MessageId::WriteError: return "書き込みエラー: {1}";
+    case MessageId::WindowsErrorWords: return "{1}（Windows のエラー {2}）";
+    case MessageId::WindowsError: return "Windows のエラー {1}";
 
     case MessageId::ShannonEntropy: return "シャノンエントロピー";
     case MessageId::MinEntropy: return "最小エントロピー";

@@ -51,6 +51,8 @@ enum class MessageId {
     GaveUp,
     EachClassGaveUp,  // {1}: the strings drawn in a row
     WriteError,       // {1}: the system's reason
+    WindowsErrorWords,  // a Windows reason: {1} its words, {2} its number
+    WindowsError,       // a Windows reason without words: {1} its number
 
     // --strength: {1} the measure, {2} bits per string, {3} bits per character or the
     // number of placeholders.

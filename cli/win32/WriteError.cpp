@@ -1,5 +1,6 @@
 #include "WriteError.h"
 
+#include "Catalogue.h"
 #include "OutputChannel.h"
 #include "UserLanguage.h"
 #include "Utf16Text.h"
@@ -11,8 +12,8 @@ namespace voxtane {
 
 namespace {
 
-// The system's own words for an error that Linux has no counterpart for, with its number.
-std::string WindowsErrorText(DWORD error)
+// The system's own words for an error, in its display language, with its number.
+std::string WindowsErrorText(DWORD error, const Catalogue& messages)
 {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -20,16 +21,19 @@ std::string WindowsErrorText(DWORD error)
                                         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::u16string words(text, text + length);
     LocalFree(text);
+    // The sentence goes inside ours: without its line end and full stop, Japanese or not.
     while (!words.empty() && (words.back() == u'\r' || words.back() == u'\n' || words.back() == u'.' ||
-                              words.back() == u' '))
+                              words.back() == u' ' || words.back() == u'\u3002'))
         words.pop_back();
-    const std::string number = "Windows error " + std::to_string(error);
-    return words.empty() ? number : Utf16ToUtf8(words) + " (" + number + ")";
+    const std::string number = std::to_string(error);
+    if (words.empty())
+        return messages.Format(MessageId::WindowsError, {number});
+    return messages.Format(MessageId::WindowsErrorWords, {Utf16ToUtf8(words), number});
 }
 
 // The words Linux uses for the same fault where there is one, so that a script sees the
 // same message on both systems.
-std::string ReasonAsOnLinux(DWORD error)
+std::string ReasonAsOnLinux(DWORD error, const Catalogue& messages)
 {
     switch (error) {
     case ERROR_DISK_FULL:
@@ -39,7 +43,7 @@ std::string ReasonAsOnLinux(DWORD error)
     case ERROR_INVALID_HANDLE:
         return "Bad file descriptor";
     default:
-        return WindowsErrorText(error);
+        return WindowsErrorText(error, messages);
     }
 }
 
@@ -55,8 +59,10 @@ void ThrowWriteError(unsigned long error)
         throw OutputClosed{};
     default:
         // A Japanese user reads Windows' own words, which come in the display language.
-        throw OutputFailed(ThisUserLanguage() == Language::Japanese ? WindowsErrorText(error)
-                                                                    : ReasonAsOnLinux(error));
+        const Language language = ThisUserLanguage();
+        const Catalogue& messages = CatalogueFor(language);
+        throw OutputFailed(language == Language::Japanese ? WindowsErrorText(error, messages)
+                                                          : ReasonAsOnLinux(error, messages));
     }
 }
 

@@ -173,5 +173,17 @@ case $system in
     *) expect_err "Japanese full device" "voxtane-gen: 書き込みエラー: デバイスに空き領域がありません" ;;
 esac || fail "Japanese full device: message $(cat "$work/err")"
 
+# On a console, through WriteConsoleW: script gives Wine a terminal, which Wine makes the
+# program's console, and the terminal shows the console's characters as UTF-8.
+if [ "$system" = windows ]; then
+    env -u LC_ALL -u LANGUAGE LC_MESSAGES= LANG=ja_JP.UTF-8 script -qec "'$work/gen' --help" /dev/null \
+        >"$work/out" 2>"$work/err" </dev/null
+    grep -q '使い方: voxtane-gen \[オプション\]\.\.\.' "$work/out" ||
+        fail "Japanese help on a console: $(head -c 200 "$work/out" | od -An -c | head -3)"
+    env LC_ALL=C.UTF-8 script -qec "'$work/gen' --help" /dev/null >"$work/out" 2>"$work/err" </dev/null
+    grep -q 'Usage: voxtane-gen \[OPTION\]' "$work/out" && no_japanese "$work/out" ||
+        fail "English help on a console: $(head -c 200 "$work/out")"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
 echo "all cases passed"
