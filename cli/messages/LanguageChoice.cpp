@@ -53,7 +53,7 @@ Language ChooseLanguage(const LocaleVariables& variables)
     if (locale.Language.empty() || IsCLocale(locale) || !IsUtf8(locale.Codeset))
         return Language::English;
     std::string_view language = locale.Language;
-    if (const std::string_view first = variables.Language.substr(0, variables.Language.find(':')); !first.empty())
+    if (const std::string_view first = variables.LanguageList.substr(0, variables.LanguageList.find(':')); !first.empty())
         language = Parse(first).Language;
     return language == "ja" ? Language::Japanese : Language::English;
 }

@@ -9,7 +9,7 @@ namespace voxtane {
 // The locale variables of a POSIX environment that choose the language of messages; an
 // empty text stands for a variable that is unset or empty.
 struct LocaleVariables {
-    std::string_view Language;  // GNU's list of languages, "ja:en"
+    std::string_view LanguageList;  // LANGUAGE, GNU's list of languages: "ja:en"
     std::string_view All;       // LC_ALL
     std::string_view Messages;  // LC_MESSAGES
     std::string_view Lang;      // LANG
