@@ -209,7 +209,10 @@ def linux(root, table, program, pages):
     shown = {normalized(command) for _, _, command in examples}
     for key in sorted(set(table) - shown):
         fail(f"the table's {key!r} is an example no document shows any more")
-    passed(f"{len(examples)} examples, {len(ran)} distinct") if examples else fail("no example found")
+    if examples:
+        passed(f"{len(examples)} examples, {len(ran)} distinct")
+    else:
+        fail("no example found")
 
 
 def windows(root, table, folder, runner):
@@ -222,7 +225,7 @@ def windows(root, table, folder, runner):
     for name in READMES:
         examples += [(name, command) for shell, command in markdown_examples(os.path.join(root, name))
                      if shell == "bat"]
-    status, help_text, _ = cmd("voxtane-gen --help")
+    _, help_text, _ = cmd("voxtane-gen --help")
     examples += [("--help", command) for command in help_examples(help_text)]
     if not examples:
         fail("no Command Prompt example found")
