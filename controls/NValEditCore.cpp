@@ -1,5 +1,6 @@
 #include "NValEditCore.h"
 
+#include "NValEditTexts.h"
 #include "NumberText.h"
 #include "TextToValue.h"
 
@@ -71,7 +72,7 @@ void NValEditCore::SetValue(long double v)
         if (f.PrmtNegative)
             f.Negative = true;
         else if (designing)
-            throw ENValEditError(MsgPrmtNegative);
+            throw ENValEditError(NValEditTexts::PrmtNegativeConflict);
     }
 
     long double maxMagnitude;
@@ -99,7 +100,7 @@ void NValEditCore::SetValue(long double v)
 
     if (magnitude >= maxMagnitude) {
         if (designing && magnitude > maxMagnitude)
-            throw ENValEditError(MsgMaxDigitsFixDecimal);
+            throw ENValEditError(NValEditTexts::MaxDigitsFixDecimalConflict);
         magnitude = maxMagnitude;
     }
 
@@ -108,7 +109,7 @@ void NValEditCore::SetValue(long double v)
     f.DigitCount = static_cast<int>(text.size());
     if (point > 0 && f.DigitCount > maxDigits + 1) {
         if (designing)
-            throw ENValEditError(MsgMaxDigits);
+            throw ENValEditError(NValEditTexts::MaxDigitsConflict);
         // Count on the digits that fit; the stored magnitude keeps all of its own.
         text = ShortDecimalText(decimalNumber(text.substr(0, maxDigits + 1)));
         point = pointPosition(text);
@@ -119,7 +120,7 @@ void NValEditCore::SetValue(long double v)
             f.DecimalCount = f.DigitCount - point;
         } else {
             if (designing && f.DigitCount - point > fixDecimal)
-                throw ENValEditError(MsgFixDecimal);
+                throw ENValEditError(NValEditTexts::FixDecimalConflict);
             f.DecimalCount = fixDecimal;
         }
     } else {
@@ -153,6 +154,18 @@ void NValEditCore::ValueStored()
     host.StoredValueChanged();
 }
 
+void NValEditCore::StoreEntry(const NValEntry& entry)
+{
+    static_cast<NValEntry&>(f) = entry;
+    StoreValue(entry.Value);
+}
+
+void NValEditCore::RefuseEntry(const NValEntry& entry)
+{
+    static_cast<NValEntry&>(f) = entry;
+    host.Beep();
+}
+
 void NValEditCore::ApplyValue(long double v)
 {
     try {
@@ -168,9 +181,9 @@ void NValEditCore::ShowValue(long double v)
         return;
 
     if (f.MinusColor != f.PlainColor) {
-        f.ColorChanging = true;
+        colorChanging = true;
         host.SetFontColor(v < 0 || f.Negative ? f.MinusColor : f.PlainColor);
-        f.ColorChanging = false;
+        colorChanging = false;
     }
 
     std::string text;
@@ -190,16 +203,16 @@ void NValEditCore::ShowValue(long double v)
     if (static_cast<unsigned char>(f.LeadingChar) > ' ' && showsSomething)
         text.insert(text.begin(), f.LeadingChar);
 
-    f.ReparseOnSetText = false;
+    readsOutsideText = false;
     host.SetEditText(text);
-    f.ReparseOnSetText = true;
+    readsOutsideText = true;
     host.SetSelStart(static_cast<int>(text.size()));
 }
 
 void NValEditCore::FontChanged()
 {
-    if (f.ColorChanging) {
-        f.ColorChanging = false; // our own change
+    if (colorChanging) {
+        colorChanging = false; // our own change
         return;
     }
     const TColor color = host.FontColor();
@@ -218,7 +231,7 @@ void NValEditCore::FontChanged()
     if (ShownNegative()) {
         if (color == f.MinusColor)
             return;
-        f.ColorChanging = true;
+        colorChanging = true;
         host.SetFontColor(f.MinusColor);
         f.PlainColor = color;
         return;
@@ -230,9 +243,9 @@ void NValEditCore::Loaded()
 {
     f.PointEntered = false;
     f.Negative = false;
-    f.MouseActivated = false;
-    f.DoubleClicked = false;
-    f.ReparseOnSetText = false;
+    mouseActivated = false;
+    doubleClicked = false;
+    readsOutsideText = false;
     f.DecimalCount = 0;
     f.DigitCount = 0;
     SetValue(f.Value);
@@ -244,12 +257,12 @@ void NValEditCore::SetMaxDigits(int n)
     const bool designing = host.IsDesigning();
     if (n < 1 || n > 15) {
         if (designing)
-            DesignWarning(MsgMaxDigitsRange, true);
+            DesignWarning(NValEditTexts::MaxDigitsRange, true);
         return;
     }
     if (n <= f.FixDecimal) {
         if (designing)
-            DesignWarning(MsgMaxDigitsBelowFixDecimal, true);
+            DesignWarning(NValEditTexts::MaxDigitsBelowFixDecimal, true);
         return;
     }
 
@@ -262,7 +275,7 @@ void NValEditCore::SetMaxDigits(int n)
     f.MaxDigits = n;
     if (n < needed) {
         if (designing) {
-            DesignWarning(MsgValueZeroed, true);
+            DesignWarning(NValEditTexts::ValueZeroed, true);
             SetValue(0);
         } else {
             SetValue(f.Value);
@@ -275,7 +288,7 @@ void NValEditCore::SetPrmtNegative(bool b)
     f.PrmtNegative = b;
     if (!b && f.Value < 0) {
         if (host.IsDesigning())
-            DesignWarning(MsgValueMadePositive, false);
+            DesignWarning(NValEditTexts::ValueMadePositive, false);
         SetValue(-f.Value);
     }
 }
@@ -284,7 +297,7 @@ void NValEditCore::SetFixDecimal(int n)
 {
     if (n < -1 || n >= f.MaxDigits) {
         if (host.IsDesigning()) {
-            DesignWarning(MsgFixDecimalInvalid, true);
+            DesignWarning(NValEditTexts::FixDecimalInvalid, true);
             return;
         }
         n = n < -1 ? -1 : f.MaxDigits - 1;
@@ -299,7 +312,7 @@ void NValEditCore::SetFixDecimal(int n)
     if (point > 0) {
         const int decimals = static_cast<int>(text.size()) - point;
         if (host.IsDesigning() && decimals > n)
-            DesignWarning(MsgDecimalsCut, true);
+            DesignWarning(NValEditTexts::DecimalsCut, true);
         text.resize(static_cast<std::size_t>(point + std::min(n, decimals)));
     } else if (n >= 1) {
         text += '.' + std::string(static_cast<std::size_t>(n), '0');
@@ -336,45 +349,45 @@ void NValEditCore::SetMinusColor(TColor c)
 bool NValEditCore::FocusIn()
 {
     f.SavedValue = f.Value;
-    const bool selectAll = autoSelect && !f.MouseActivated;
+    const bool selectAll = f.AutoSelect && !mouseActivated;
     if (selectAll)
         host.SelectAll();
-    f.MouseActivated = false;
+    mouseActivated = false;
     return selectAll;
 }
 
 void NValEditCore::FocusOut()
 {
     f.SavedValue = f.Value;
-    f.MouseActivated = false;
+    mouseActivated = false;
     ApplyValue(f.Value);
 }
 
 void NValEditCore::MouseActivate()
 {
-    f.MouseActivated = true;
+    mouseActivated = true;
 }
 
 void NValEditCore::DoubleClick()
 {
-    f.DoubleClicked = true;
+    doubleClicked = true;
 }
 
 void NValEditCore::MouseButtonUp()
 {
-    if (!f.DoubleClicked) {
+    if (!doubleClicked) {
         const int length = host.TextLength();
         const bool allSelected = host.SelStart() == 0 && host.SelLength() == length;
         host.SetSelStart(length);
         if (allSelected)
             host.SelectAll();
     }
-    f.DoubleClicked = false;
+    doubleClicked = false;
 }
 
 void NValEditCore::Paste(const std::optional<std::string>& text)
 {
-    ApplyValue(text ? TextToValue(*text) : 0);
+    ApplyValue(text ? ReadText(*text) : 0);
 }
 
 void NValEditCore::TextRemoved()
@@ -384,14 +397,12 @@ void NValEditCore::TextRemoved()
 
 void NValEditCore::ReadEditText()
 {
-    ApplyValue(TextToValue(host.EditText()));
+    ApplyValue(ReadText(host.EditText()));
 }
 
 bool NValEditCore::ReadOutsideText()
 {
-    // The control's own writes arrive with ReparseOnSetText false, and so does any text
-    // written before it first showed a value.
-    if (!host.HasParent() || !f.ReparseOnSetText)
+    if (!host.HasParent() || !readsOutsideText)
         return false;
     ReadEditText();
     return true;
@@ -402,7 +413,7 @@ long double NValEditCore::ShownValue() const
     return StrToFloat(FormatFixed(f.Value, f.DecimalCount)).value_or(0.0L);
 }
 
-long double NValEditCore::TextToValue(std::string_view text) const
+long double NValEditCore::ReadText(std::string_view text) const
 {
     return voxtane::TextToValue(text, f.LeadingChar);
 }

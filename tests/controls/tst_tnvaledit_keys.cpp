@@ -1,6 +1,7 @@
 // The keyboard of the numeric edit widget: Qt key events through the key-down table and
 // the character filter, focus navigation, dialog keys and a window's key preview.
 #include "NumberText.h"
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
 #include "TNValEdit.h"
 
@@ -497,7 +498,7 @@ void TestTNValEditKeys::escapeConflictAtDesignTimeIsReported()
     QTest::keyClick(form.edit, Qt::Key_Escape);
     SetShowMessageHandler(previous);
 
-    QCOMPARE(messages, QStringList{QString::fromUtf8(NValEditCore::MsgPrmtNegative)});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(NValEditTexts::PrmtNegativeConflict)});
     QCOMPARE(form.edit->Value(), 5.0L);
     QCOMPARE(form.edit->text(), QString("5"));
 }
