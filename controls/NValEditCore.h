@@ -26,8 +26,8 @@ class NValEditCore {
 public:
     explicit NValEditCore(NValEditHost& host);
 
-    const NValEditFields& Fields() const { return f; }
-    const NValEntry& Entry() const { return f; }
+    const NValEditFields& Fields() const { return fields; }
+    const NValEntry& Entry() const { return fields; }
 
     // Normalises, limits and counts v, then stores and shows it. Throws ENValEditError
     // at design time when v conflicts with the settings.
@@ -56,10 +56,10 @@ public:
     void SetZeroDisplay(bool b);
     void SetPutAComma(bool b);
     void SetMinusColor(TColor c);
-    void SetDelAllClear(bool b) { f.DelAllClear = b; }
-    void SetEnterNext(bool b) { f.EnterNext = b; }
-    void SetArrowNext(bool b) { f.ArrowNext = b; }
-    void SetAutoSelect(bool b) { f.AutoSelect = b; }
+    void SetDelAllClear(bool b) { fields.DelAllClear = b; }
+    void SetEnterNext(bool b) { fields.EnterNext = b; }
+    void SetArrowNext(bool b) { fields.ArrowNext = b; }
+    void SetAutoSelect(bool b) { fields.AutoSelect = b; }
 
     // The focus arrived, after the edit's own handling: the value is saved for Escape, and
     // the whole text is selected unless a mouse press brought the focus or AutoSelect is
@@ -94,7 +94,7 @@ public:
     long double ShownValue() const;
 
 private:
-    bool ShownNegative() const { return f.Value < 0 || f.Negative; }
+    bool ShownNegative() const { return fields.Value < 0 || fields.Negative; }
     void DesignWarning(const char* message, bool beep);
     // Stores v exactly and shows it; the counters already describe it.
     void StoreValue(long double v);
@@ -106,7 +106,7 @@ private:
     long double ReadText(std::string_view text) const;
 
     NValEditHost& host;
-    NValEditFields f;
+    NValEditFields fields;
     // A text written from outside is read: false until the control first shows a value,
     // and while it writes its own text.
     bool readsOutsideText = false;
