@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Key.h"
 #include "NValEditCore.h"
 #include "NValEditHost.h"
-#include "Key.h"
 
 #include <string>
 

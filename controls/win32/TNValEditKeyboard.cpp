@@ -11,6 +11,7 @@
 #include "Win32Keys.h"
 
 namespace voxtane {
+
 WindowKeys TNValEdit::WindowTakes() const
 {
     const HWND dialog = DialogOf(hwnd_);
