@@ -61,9 +61,9 @@ void FormCore::RadioButtonClick()
         host_.SetEnabled(option, lengthMode);
 }
 
-void FormCore::FormKeyDown(std::uint16_t key)
+void FormCore::FormKeyDown(Key key)
 {
-    if (key == EnterKeyCode)
+    if (key == Key::Return)
         Button1Click();
 }
 

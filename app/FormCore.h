@@ -1,16 +1,12 @@
 #pragma once
 
 #include "FormHost.h"
+#include "Key.h"
 #include "RandomSource.h"
-
-#include <cstdint>
 
 namespace voxtane {
 
 struct RunControls;
-
-// The virtual key code of the Enter key.
-inline constexpr std::uint16_t EnterKeyCode = 13;
 
 // Every decision of the main window, in plain C++: the toolkit reports events to it and
 // does what it asks through FormHost. Keeps no state but whether the window has been
@@ -31,7 +27,7 @@ public:
 
     // A key-down the window saw before the focused control: Enter runs, whatever the
     // modifier keys. The key goes on to the control either way.
-    void FormKeyDown(std::uint16_t key);
+    void FormKeyDown(Key key);
 
     // The run command: settings from the shown values, the batch into the list, the copy
     // and the scroll back, and the warnings. A run that fails leaves the list as it was

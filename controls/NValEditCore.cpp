@@ -1,5 +1,6 @@
 #include "NValEditCore.h"
 
+#include "NValEditTexts.h"
 #include "NumberText.h"
 #include "TextToValue.h"
 
@@ -59,19 +60,19 @@ void NValEditCore::DesignWarning(const char* message, bool beep)
 void NValEditCore::SetValue(long double v)
 {
     const bool designing = host.IsDesigning();
-    const int maxDigits = f.MaxDigits;
-    const int fixDecimal = f.FixDecimal;
+    const int maxDigits = fields.MaxDigits;
+    const int fixDecimal = fields.FixDecimal;
     if (std::isnan(v))
         v = 0;
 
-    f.Negative = false;
+    fields.Negative = false;
     long double magnitude = v;
     if (v < 0) {
         magnitude = -v;
-        if (f.PrmtNegative)
-            f.Negative = true;
+        if (fields.PrmtNegative)
+            fields.Negative = true;
         else if (designing)
-            throw ENValEditError(MsgPrmtNegative);
+            throw ENValEditError(NValEditTexts::PrmtNegativeConflict);
     }
 
     long double maxMagnitude;
@@ -83,15 +84,15 @@ void NValEditCore::SetValue(long double v)
         maxMagnitude = powerOfTen(maxDigits - fixDecimal) - negativePowerOfTen(fixDecimal);
         zeroThreshold = halfNegativePowerOfTen(fixDecimal + 1);
     }
-    f.DigitCount = maxDigits;
-    f.DecimalCount = std::max(fixDecimal, 0);
+    fields.DigitCount = maxDigits;
+    fields.DecimalCount = std::max(fixDecimal, 0);
 
     if (magnitude < zeroThreshold) {
-        f.DigitCount = 0;
-        f.DecimalCount = 0;
-        f.PointEntered = false;
+        fields.DigitCount = 0;
+        fields.DecimalCount = 0;
+        fields.PointEntered = false;
         // The tiny magnitude itself is kept; only the display treats it as zero.
-        f.Value = f.Negative ? -magnitude : magnitude;
+        fields.Value = fields.Negative ? -magnitude : magnitude;
         ShowValue(0);
         ValueStored();
         return;
@@ -99,46 +100,46 @@ void NValEditCore::SetValue(long double v)
 
     if (magnitude >= maxMagnitude) {
         if (designing && magnitude > maxMagnitude)
-            throw ENValEditError(MsgMaxDigitsFixDecimal);
+            throw ENValEditError(NValEditTexts::MaxDigitsFixDecimalConflict);
         magnitude = maxMagnitude;
     }
 
     std::string text = ShortDecimalText(magnitude);
     int point = pointPosition(text);
-    f.DigitCount = static_cast<int>(text.size());
-    if (point > 0 && f.DigitCount > maxDigits + 1) {
+    fields.DigitCount = static_cast<int>(text.size());
+    if (point > 0 && fields.DigitCount > maxDigits + 1) {
         if (designing)
-            throw ENValEditError(MsgMaxDigits);
+            throw ENValEditError(NValEditTexts::MaxDigitsConflict);
         // Count on the digits that fit; the stored magnitude keeps all of its own.
         text = ShortDecimalText(decimalNumber(text.substr(0, maxDigits + 1)));
         point = pointPosition(text);
-        f.DigitCount = static_cast<int>(text.size());
+        fields.DigitCount = static_cast<int>(text.size());
     }
     if (point > 0) {
         if (fixDecimal == -1) {
-            f.DecimalCount = f.DigitCount - point;
+            fields.DecimalCount = fields.DigitCount - point;
         } else {
-            if (designing && f.DigitCount - point > fixDecimal)
-                throw ENValEditError(MsgFixDecimal);
-            f.DecimalCount = fixDecimal;
+            if (designing && fields.DigitCount - point > fixDecimal)
+                throw ENValEditError(NValEditTexts::FixDecimalConflict);
+            fields.DecimalCount = fixDecimal;
         }
     } else {
-        f.DecimalCount = std::max(fixDecimal, 0);
+        fields.DecimalCount = std::max(fixDecimal, 0);
     }
     // The counters describe the number as shown, after rounding to its decimals, which may
     // carry into a new digit (9.5 shows as 10). Floating decimals give way where the rounded
     // number would not fit; fixed ones always fit, as the magnitude is within the maximum.
-    f.DigitCount = shownDigitCount(magnitude, f.DecimalCount);
-    while (fixDecimal == -1 && f.DecimalCount > 0 && f.DigitCount > maxDigits)
-        f.DigitCount = shownDigitCount(magnitude, --f.DecimalCount);
-    f.PointEntered = f.DecimalCount > 0;
+    fields.DigitCount = shownDigitCount(magnitude, fields.DecimalCount);
+    while (fixDecimal == -1 && fields.DecimalCount > 0 && fields.DigitCount > maxDigits)
+        fields.DigitCount = shownDigitCount(magnitude, --fields.DecimalCount);
+    fields.PointEntered = fields.DecimalCount > 0;
 
-    StoreValue(f.Negative ? -magnitude : magnitude);
+    StoreValue(fields.Negative ? -magnitude : magnitude);
 }
 
 void NValEditCore::StoreValue(long double v)
 {
-    f.Value = v;
+    fields.Value = v;
     ShowValue(v);
     ValueStored();
 }
@@ -146,11 +147,23 @@ void NValEditCore::StoreValue(long double v)
 void NValEditCore::ValueStored()
 {
     const long double shown = ShownValue();
-    if (f.Value == reportedValue && shown == reportedShownValue)
+    if (fields.Value == reportedValue && shown == reportedShownValue)
         return;
-    reportedValue = f.Value;
+    reportedValue = fields.Value;
     reportedShownValue = shown;
     host.StoredValueChanged();
+}
+
+void NValEditCore::StoreEntry(const NValEntry& entry)
+{
+    static_cast<NValEntry&>(fields) = entry;
+    StoreValue(entry.Value);
+}
+
+void NValEditCore::RefuseEntry(const NValEntry& entry)
+{
+    static_cast<NValEntry&>(fields) = entry;
+    host.Beep();
 }
 
 void NValEditCore::ApplyValue(long double v)
@@ -167,76 +180,76 @@ void NValEditCore::ShowValue(long double v)
     if (host.IsReading())
         return;
 
-    if (f.MinusColor != f.PlainColor) {
-        f.ColorChanging = true;
-        host.SetFontColor(v < 0 || f.Negative ? f.MinusColor : f.PlainColor);
-        f.ColorChanging = false;
+    if (fields.MinusColor != fields.PlainColor) {
+        colorChanging = true;
+        host.SetFontColor(v < 0 || fields.Negative ? fields.MinusColor : fields.PlainColor);
+        colorChanging = false;
     }
 
     std::string text;
-    if (v == 0 && !f.PointEntered) {
-        f.DecimalCount = 0;
-        f.DigitCount = 0;
-        text = f.ZeroDisplay ? "0" : "";
+    if (v == 0 && !fields.PointEntered) {
+        fields.DecimalCount = 0;
+        fields.DigitCount = 0;
+        text = fields.ZeroDisplay ? "0" : "";
     } else {
-        text = f.PutAComma ? FormatGrouped(v, f.DecimalCount) : FormatFixed(v, f.DecimalCount);
-        if (f.PointEntered && f.DecimalCount == 0 && f.MaxDigits > f.DigitCount)
+        text = fields.PutAComma ? FormatGrouped(v, fields.DecimalCount) : FormatFixed(v, fields.DecimalCount);
+        if (fields.PointEntered && fields.DecimalCount == 0 && fields.MaxDigits > fields.DigitCount)
             text += '.'; // a point typed, no decimal yet
     }
 
-    if (f.Negative && text.find('-') == std::string::npos)
+    if (fields.Negative && text.find('-') == std::string::npos)
         text.insert(text.begin(), '-');
-    const bool showsSomething = f.ZeroDisplay || v != 0 || f.Negative || f.PointEntered;
-    if (static_cast<unsigned char>(f.LeadingChar) > ' ' && showsSomething)
-        text.insert(text.begin(), f.LeadingChar);
+    const bool showsSomething = fields.ZeroDisplay || v != 0 || fields.Negative || fields.PointEntered;
+    if (static_cast<unsigned char>(fields.LeadingChar) > ' ' && showsSomething)
+        text.insert(text.begin(), fields.LeadingChar);
 
-    f.ReparseOnSetText = false;
+    readsOutsideText = false;
     host.SetEditText(text);
-    f.ReparseOnSetText = true;
+    readsOutsideText = true;
     host.SetSelStart(static_cast<int>(text.size()));
 }
 
 void NValEditCore::FontChanged()
 {
-    if (f.ColorChanging) {
-        f.ColorChanging = false; // our own change
+    if (colorChanging) {
+        colorChanging = false; // our own change
         return;
     }
     const TColor color = host.FontColor();
-    if (color == f.PlainColor && !ShownNegative())
+    if (color == fields.PlainColor && !ShownNegative())
         return;
 
-    if (f.PlainColor == f.MinusColor) {
+    if (fields.PlainColor == fields.MinusColor) {
         // No separate minus colour: the minus colour follows the font.
-        f.PlainColor = color;
+        fields.PlainColor = color;
         if (host.IsDesigning())
             SetMinusColor(color);
         else
-            f.MinusColor = color;
+            fields.MinusColor = color;
         return;
     }
     if (ShownNegative()) {
-        if (color == f.MinusColor)
+        if (color == fields.MinusColor)
             return;
-        f.ColorChanging = true;
-        host.SetFontColor(f.MinusColor);
-        f.PlainColor = color;
+        colorChanging = true;
+        host.SetFontColor(fields.MinusColor);
+        fields.PlainColor = color;
         return;
     }
-    f.PlainColor = color;
+    fields.PlainColor = color;
 }
 
 void NValEditCore::Loaded()
 {
-    f.PointEntered = false;
-    f.Negative = false;
-    f.MouseActivated = false;
-    f.DoubleClicked = false;
-    f.ReparseOnSetText = false;
-    f.DecimalCount = 0;
-    f.DigitCount = 0;
-    SetValue(f.Value);
-    f.SavedValue = f.Value;
+    fields.PointEntered = false;
+    fields.Negative = false;
+    mouseActivated = false;
+    doubleClicked = false;
+    readsOutsideText = false;
+    fields.DecimalCount = 0;
+    fields.DigitCount = 0;
+    SetValue(fields.Value);
+    fields.SavedValue = fields.Value;
 }
 
 void NValEditCore::SetMaxDigits(int n)
@@ -244,137 +257,137 @@ void NValEditCore::SetMaxDigits(int n)
     const bool designing = host.IsDesigning();
     if (n < 1 || n > 15) {
         if (designing)
-            DesignWarning(MsgMaxDigitsRange, true);
+            DesignWarning(NValEditTexts::MaxDigitsRange, true);
         return;
     }
-    if (n <= f.FixDecimal) {
+    if (n <= fields.FixDecimal) {
         if (designing)
-            DesignWarning(MsgMaxDigitsBelowFixDecimal, true);
+            DesignWarning(NValEditTexts::MaxDigitsBelowFixDecimal, true);
         return;
     }
 
-    const std::string text = ShortDecimalText(std::fabs(f.Value));
+    const std::string text = ShortDecimalText(std::fabs(fields.Value));
     const int point = pointPosition(text);
     const int integerDigits = point > 0 ? point - 1 : static_cast<int>(text.size());
     const int decimals = point > 0 ? static_cast<int>(text.size()) - point : 0;
-    const int needed = integerDigits + std::max(decimals, f.FixDecimal > 0 ? f.FixDecimal : 0);
+    const int needed = integerDigits + std::max(decimals, fields.FixDecimal > 0 ? fields.FixDecimal : 0);
 
-    f.MaxDigits = n;
+    fields.MaxDigits = n;
     if (n < needed) {
         if (designing) {
-            DesignWarning(MsgValueZeroed, true);
+            DesignWarning(NValEditTexts::ValueZeroed, true);
             SetValue(0);
         } else {
-            SetValue(f.Value);
+            SetValue(fields.Value);
         }
     }
 }
 
 void NValEditCore::SetPrmtNegative(bool b)
 {
-    f.PrmtNegative = b;
-    if (!b && f.Value < 0) {
+    fields.PrmtNegative = b;
+    if (!b && fields.Value < 0) {
         if (host.IsDesigning())
-            DesignWarning(MsgValueMadePositive, false);
-        SetValue(-f.Value);
+            DesignWarning(NValEditTexts::ValueMadePositive, false);
+        SetValue(-fields.Value);
     }
 }
 
 void NValEditCore::SetFixDecimal(int n)
 {
-    if (n < -1 || n >= f.MaxDigits) {
+    if (n < -1 || n >= fields.MaxDigits) {
         if (host.IsDesigning()) {
-            DesignWarning(MsgFixDecimalInvalid, true);
+            DesignWarning(NValEditTexts::FixDecimalInvalid, true);
             return;
         }
-        n = n < -1 ? -1 : f.MaxDigits - 1;
+        n = n < -1 ? -1 : fields.MaxDigits - 1;
     }
-    f.FixDecimal = n;
+    fields.FixDecimal = n;
     if (n == -1)
         return;
 
     // Surplus decimals are cut off, not rounded.
-    std::string text = ShortDecimalText(std::fabs(f.Value));
+    std::string text = ShortDecimalText(std::fabs(fields.Value));
     const int point = pointPosition(text);
     if (point > 0) {
         const int decimals = static_cast<int>(text.size()) - point;
         if (host.IsDesigning() && decimals > n)
-            DesignWarning(MsgDecimalsCut, true);
+            DesignWarning(NValEditTexts::DecimalsCut, true);
         text.resize(static_cast<std::size_t>(point + std::min(n, decimals)));
     } else if (n >= 1) {
         text += '.' + std::string(static_cast<std::size_t>(n), '0');
     }
     const long double cut = decimalNumber(text);
-    SetValue(f.Value < 0 ? -cut : cut);
+    SetValue(fields.Value < 0 ? -cut : cut);
 }
 
 void NValEditCore::SetLeadingChar(char c)
 {
-    f.LeadingChar = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    fields.LeadingChar = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     if (host.HasParent())
-        SetValue(f.Value);
+        SetValue(fields.Value);
 }
 
 void NValEditCore::SetZeroDisplay(bool b)
 {
-    f.ZeroDisplay = b;
-    StoreValue(f.Value);
+    fields.ZeroDisplay = b;
+    StoreValue(fields.Value);
 }
 
 void NValEditCore::SetPutAComma(bool b)
 {
-    f.PutAComma = b;
-    SetValue(f.Value);
+    fields.PutAComma = b;
+    SetValue(fields.Value);
 }
 
 void NValEditCore::SetMinusColor(TColor c)
 {
-    f.MinusColor = c;
-    StoreValue(f.Value);
+    fields.MinusColor = c;
+    StoreValue(fields.Value);
 }
 
 bool NValEditCore::FocusIn()
 {
-    f.SavedValue = f.Value;
-    const bool selectAll = autoSelect && !f.MouseActivated;
+    fields.SavedValue = fields.Value;
+    const bool selectAll = fields.AutoSelect && !mouseActivated;
     if (selectAll)
         host.SelectAll();
-    f.MouseActivated = false;
+    mouseActivated = false;
     return selectAll;
 }
 
 void NValEditCore::FocusOut()
 {
-    f.SavedValue = f.Value;
-    f.MouseActivated = false;
-    ApplyValue(f.Value);
+    fields.SavedValue = fields.Value;
+    mouseActivated = false;
+    ApplyValue(fields.Value);
 }
 
 void NValEditCore::MouseActivate()
 {
-    f.MouseActivated = true;
+    mouseActivated = true;
 }
 
 void NValEditCore::DoubleClick()
 {
-    f.DoubleClicked = true;
+    doubleClicked = true;
 }
 
 void NValEditCore::MouseButtonUp()
 {
-    if (!f.DoubleClicked) {
+    if (!doubleClicked) {
         const int length = host.TextLength();
         const bool allSelected = host.SelStart() == 0 && host.SelLength() == length;
         host.SetSelStart(length);
         if (allSelected)
             host.SelectAll();
     }
-    f.DoubleClicked = false;
+    doubleClicked = false;
 }
 
 void NValEditCore::Paste(const std::optional<std::string>& text)
 {
-    ApplyValue(text ? TextToValue(*text) : 0);
+    ApplyValue(text ? ReadText(*text) : 0);
 }
 
 void NValEditCore::TextRemoved()
@@ -384,14 +397,12 @@ void NValEditCore::TextRemoved()
 
 void NValEditCore::ReadEditText()
 {
-    ApplyValue(TextToValue(host.EditText()));
+    ApplyValue(ReadText(host.EditText()));
 }
 
 bool NValEditCore::ReadOutsideText()
 {
-    // The control's own writes arrive with ReparseOnSetText false, and so does any text
-    // written before it first showed a value.
-    if (!host.HasParent() || !f.ReparseOnSetText)
+    if (!host.HasParent() || !readsOutsideText)
         return false;
     ReadEditText();
     return true;
@@ -399,12 +410,12 @@ bool NValEditCore::ReadOutsideText()
 
 long double NValEditCore::ShownValue() const
 {
-    return StrToFloat(FormatFixed(f.Value, f.DecimalCount)).value_or(0.0L);
+    return StrToFloat(FormatFixed(fields.Value, fields.DecimalCount)).value_or(0.0L);
 }
 
-long double NValEditCore::TextToValue(std::string_view text) const
+long double NValEditCore::ReadText(std::string_view text) const
 {
-    return voxtane::TextToValue(text, f.LeadingChar);
+    return voxtane::TextToValue(text, fields.LeadingChar);
 }
 
 } // namespace voxtane

@@ -17,26 +17,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The numeric edit's value logic without a window: the value pipeline (SetValue,
-// StoreValue, ShowValue), the reaction to font colour changes, the property setters,
-// Loaded, and the steps the edit's focus, mouse and clipboard events take. It owns the
-// state; every effect on screen goes through the host.
+// The numeric edit's value logic without a window: the value pipeline, the reaction to
+// font colour changes, the property setters, Loaded, and the steps the edit's focus,
+// mouse and clipboard events take. It owns the state; every effect on screen goes through
+// the host. The keystroke entry (NValKeyEntry) reads the typing state and hands each new
+// state back whole, with StoreEntry or RefuseEntry.
 class NValEditCore {
 public:
     explicit NValEditCore(NValEditHost& host);
 
-    const NValEditFields& Fields() const { return f; }
+    const NValEditFields& Fields() const { return fields; }
+    const NValEntry& Entry() const { return fields; }
 
     // Normalises, limits and counts v, then stores and shows it. Throws ENValEditError
     // at design time when v conflicts with the settings.
     void SetValue(long double v);
-    // Stores v exactly and shows it; the caller keeps the counters in step with v.
-    void StoreValue(long double v);
-    // Renders the current state: font colour, text, caret at the end.
-    void ShowValue(long double v);
     // SetValue for the edit's own events, which a thrown exception must not unwind: a
     // design-time conflict is shown through the host instead.
     void ApplyValue(long double v);
+
+    // A keystroke's new entry: its number stored exactly as typed, with its counters, and
+    // shown. Showing a zero with no point pending sets both counters to 0.
+    void StoreEntry(const NValEntry& entry);
+    // A refused keystroke: the entry keeps the corrections the key made, nothing is shown,
+    // and the host beeps.
+    void RefuseEntry(const NValEntry& entry);
 
     // The edit's font changed, whoever changed it; call after the edit's own handling.
     void FontChanged();
@@ -51,12 +56,10 @@ public:
     void SetZeroDisplay(bool b);
     void SetPutAComma(bool b);
     void SetMinusColor(TColor c);
-    void SetDelAllClear(bool b) { f.DelAllClear = b; }
-    void SetEnterNext(bool b) { f.EnterNext = b; }
-    void SetArrowNext(bool b) { f.ArrowNext = b; }
-    // Select the whole text when the focus arrives by keyboard.
-    bool AutoSelect() const { return autoSelect; }
-    void SetAutoSelect(bool b) { autoSelect = b; }
+    void SetDelAllClear(bool b) { fields.DelAllClear = b; }
+    void SetEnterNext(bool b) { fields.EnterNext = b; }
+    void SetArrowNext(bool b) { fields.ArrowNext = b; }
+    void SetAutoSelect(bool b) { fields.AutoSelect = b; }
 
     // The focus arrived, after the edit's own handling: the value is saved for Escape, and
     // the whole text is selected unless a mouse press brought the focus or AutoSelect is
@@ -82,41 +85,34 @@ public:
     // make): the text is read as a number and that value shown.
     void ReadEditText();
     // A text written from outside. Read as ReadEditText does once the control has shown a
-    // value and has a parent; returns false, having done nothing, before that.
+    // value and has a parent; returns false, having done nothing, before that and while
+    // the control writes its own text.
     bool ReadOutsideText();
 
     // The number as the text shows it: Value rounded half away from zero to the decimals
     // shown. Value itself may hold more digits than the text shows (8.7 shown as 9).
     long double ShownValue() const;
 
-    // A whole text (code page 932) to a number under this control's leading character.
-    long double TextToValue(std::string_view text) const;
-
-    // The design-time messages.
-    static constexpr const char* MsgPrmtNegative = "PrmtNegative と矛盾します";
-    static constexpr const char* MsgMaxDigitsFixDecimal = "MaxDigits, FixDecimal と矛盾します";
-    static constexpr const char* MsgMaxDigits = "MaxDigits と矛盾します";
-    static constexpr const char* MsgFixDecimal = "FixDecimal と矛盾します";
-    static constexpr const char* MsgMaxDigitsRange = "MaxDigits は 1 から 15 までです。";
-    static constexpr const char* MsgMaxDigitsBelowFixDecimal = "小数桁指定と矛盾しています";
-    static constexpr const char* MsgValueZeroed = "最大桁数を超えるため Value をゼロにします";
-    static constexpr const char* MsgValueMadePositive = "Value を正の数に変換します";
-    static constexpr const char* MsgFixDecimalInvalid = "値が不正です";
-    static constexpr const char* MsgDecimalsCut = "Value の小数桁数を指定桁数に変更します";
-
 private:
-    // The keystroke entry shifts digits into the state itself.
-    friend class NValKeyEntry;
-
-    bool ShownNegative() const { return f.Value < 0 || f.Negative; }
+    bool ShownNegative() const { return fields.Value < 0 || fields.Negative; }
     void DesignWarning(const char* message, bool beep);
+    // Stores v exactly and shows it; the counters already describe it.
+    void StoreValue(long double v);
+    // Renders the current state: font colour, text, caret at the end.
+    void ShowValue(long double v);
     // Tells the host when Value, or the number the text shows, differs from what it last
     // heard: a new value may show the same text (8.7 and 9.2 both show 9).
     void ValueStored();
+    long double ReadText(std::string_view text) const;
 
     NValEditHost& host;
-    NValEditFields f;
-    bool autoSelect = true;
+    NValEditFields fields;
+    // A text written from outside is read: false until the control first shows a value,
+    // and while it writes its own text.
+    bool readsOutsideText = false;
+    bool mouseActivated = false; // consumed by the next focus gain
+    bool doubleClicked = false;  // consumed by the next button release
+    bool colorChanging = false;  // the font notification to come is the control's own
     long double reportedValue = 0;
     long double reportedShownValue = 0;
 };

@@ -56,7 +56,23 @@ void NValKeyEntry::KeyPress(char& key)
     key = 0;
 }
 
-bool NValKeyEntry::KeepsKey(Key key) const
+bool NValKeyEntry::OfferedToWindow(Key key, const WindowKeys& window) const
+{
+    if (core.Fields().EnterNext)
+        return false;
+    if (key == Key::Return)
+        return window.takesEnter;
+    if (key == Key::Escape)
+        return window.takesEscape;
+    return false;
+}
+
+bool NValKeyEntry::KeepsKey(Key key, const WindowKeys& window) const
+{
+    return !OfferedToWindow(key, window) && KeptByTable(key);
+}
+
+bool NValKeyEntry::KeptByTable(Key key) const
 {
     const auto& f = core.Fields();
     switch (key) {
@@ -78,7 +94,7 @@ bool NValKeyEntry::KeepsKey(Key key) const
 
 bool NValKeyEntry::KeyDown(Key key)
 {
-    if (!KeepsKey(key))
+    if (!KeptByTable(key))
         return false;
     switch (key) {
     case Key::Back:
@@ -107,152 +123,141 @@ bool NValKeyEntry::KeyDown(Key key)
     return true;
 }
 
-void NValKeyEntry::ClearEntry(bool keepSign)
+NValEntry NValKeyEntry::ClearedEntry(bool keepSign) const
 {
-    auto& f = core.f;
-    f.Value = 0;
-    f.DigitCount = 0;
-    f.DecimalCount = 0;
-    f.PointEntered = false;
-    if (!keepSign)
-        f.Negative = false;
+    NValEntry cleared;
+    cleared.Negative = keepSign && core.Entry().Negative;
+    return cleared;
 }
 
 void NValKeyEntry::MinusKey()
 {
-    auto& f = core.f;
-    if (!f.PrmtNegative) {
+    if (!core.Fields().PrmtNegative) {
         host.Beep();
         return;
     }
-    if (host.SelLength() > 0)
-        ClearEntry(false);
-    f.Negative = !f.Negative;
+    NValEntry e = host.SelLength() > 0 ? ClearedEntry(false) : core.Entry();
+    e.Negative = !e.Negative;
     // An exact negation: on an empty entry a negative zero, shown as a lone minus.
-    core.StoreValue(-f.Value);
+    e.Value = -e.Value;
+    core.StoreEntry(e);
 }
 
 void NValKeyEntry::PointKey()
 {
-    auto& f = core.f;
+    const auto& f = core.Fields();
+    NValEntry e = core.Entry();
     if (f.FixDecimal == 0) {
-        f.PointEntered = false;
-        f.DecimalCount = 0;
-        host.Beep();
+        e.PointEntered = false;
+        e.DecimalCount = 0;
+        core.RefuseEntry(e);
         return;
     }
     if (host.SelLength() > 0)
-        ClearEntry(true);
-    if (f.DigitCount >= f.MaxDigits) {
-        host.Beep(); // no room left for a decimal
+        e = ClearedEntry(true);
+    if (e.DigitCount >= f.MaxDigits) {
+        core.RefuseEntry(e); // no room left for a decimal
         return;
     }
-    if (f.DigitCount == 0)
-        f.DigitCount = 1; // the zero ahead of the point
-    if (f.PointEntered)
+    if (e.DigitCount == 0)
+        e.DigitCount = 1; // the zero ahead of the point
+    if (e.PointEntered)
         host.Beep();
-    f.PointEntered = true;
-    core.StoreValue(f.Value);
+    e.PointEntered = true;
+    core.StoreEntry(e);
 }
 
 void NValKeyEntry::DigitKey(int digit)
 {
-    auto& f = core.f;
-    if (host.SelLength() > 0) {
-        ClearEntry(false);
-        core.StoreValue(0);
-    }
+    const auto& f = core.Fields();
+    if (host.SelLength() > 0)
+        core.StoreEntry(ClearedEntry(false));
+    NValEntry e = core.Entry();
 
     long double candidate = digit;
-    const bool decimalMode = f.PointEntered;
-    const int previousDecimals = decimalMode ? f.DecimalCount : 0;
+    const bool decimalMode = e.PointEntered;
+    const int previousDecimals = decimalMode ? e.DecimalCount : 0;
     if (!decimalMode) {
-        f.Value = wholeNumber(f.Value);
-        if (f.Value == 0 && f.DigitCount == 1)
-            f.DigitCount = 0;
-        candidate = f.Value >= 0 && !f.Negative ? f.Value * 10 + candidate
-                                                : f.Value * 10 - candidate;
+        e.Value = wholeNumber(e.Value);
+        if (e.Value == 0 && e.DigitCount == 1)
+            e.DigitCount = 0;
+        candidate = e.Value >= 0 && !e.Negative ? e.Value * 10 + candidate : e.Value * 10 - candidate;
     } else {
-        ++f.DecimalCount;
-        for (int i = 0; i < f.DecimalCount; ++i)
+        ++e.DecimalCount;
+        for (int i = 0; i < e.DecimalCount; ++i)
             candidate /= 10;
-        candidate = f.Value >= 0 && !f.Negative ? f.Value + candidate : f.Value - candidate;
+        candidate = e.Value >= 0 && !e.Negative ? e.Value + candidate : e.Value - candidate;
     }
 
-    const int previousDigits = f.DigitCount;
-    if (f.DecimalCount == 1 && f.Value == 0)
-        f.DigitCount = 2; // "0." and this decimal
+    const int previousDigits = e.DigitCount;
+    if (e.DecimalCount == 1 && e.Value == 0)
+        e.DigitCount = 2; // "0." and this decimal
     else
-        ++f.DigitCount;
+        ++e.DigitCount;
 
-    if (f.DigitCount > f.MaxDigits) {
-        f.DigitCount = f.MaxDigits;
+    if (e.DigitCount > f.MaxDigits) {
+        e.DigitCount = f.MaxDigits;
         if (decimalMode)
-            f.DecimalCount = previousDecimals;
-        host.Beep();
+            e.DecimalCount = previousDecimals;
+        core.RefuseEntry(e);
         return;
     }
     if (f.FixDecimal >= 0) {
-        if (!decimalMode && f.DigitCount > f.MaxDigits - f.FixDecimal) {
-            f.DigitCount = f.MaxDigits - f.FixDecimal; // the rest is kept for the decimals
-            host.Beep();
+        if (!decimalMode && e.DigitCount > f.MaxDigits - f.FixDecimal) {
+            e.DigitCount = f.MaxDigits - f.FixDecimal; // the rest is kept for the decimals
+            core.RefuseEntry(e);
             return;
         }
-        if (decimalMode && f.DecimalCount > f.FixDecimal) {
-            f.DecimalCount = f.FixDecimal;
-            f.DigitCount = previousDigits;
-            host.Beep();
+        if (decimalMode && e.DecimalCount > f.FixDecimal) {
+            e.DecimalCount = f.FixDecimal;
+            e.DigitCount = previousDigits;
+            core.RefuseEntry(e);
             return;
         }
     }
 
     // Through the decimal text, so Value is the float nearest to what was typed and the
     // divisions above leave no trace in it.
-    candidate = readBack(FixedEntryText(candidate, f.DigitCount, f.DecimalCount));
-    core.StoreValue(candidate);
+    e.Value = readBack(FixedEntryText(candidate, e.DigitCount, e.DecimalCount));
+    core.StoreEntry(e);
 }
 
 void NValKeyEntry::Backspace()
 {
-    auto& f = core.f;
     if (host.ReadOnly())
         return;
-    if (host.SelLength() > 0) {
-        ClearEntry(false);
-        core.StoreValue(0);
-    }
-    if (f.DigitCount <= 0) {
-        ClearEntry(false);
-        core.StoreValue(0);
+    if (host.SelLength() > 0)
+        core.StoreEntry(ClearedEntry(false));
+    NValEntry e = core.Entry();
+    if (e.DigitCount <= 0) {
+        core.StoreEntry(ClearedEntry(false));
         return;
     }
 
     // At a pending point the text has no point, so the point and the last integer digit
     // go together; a minus goes with the last digit.
-    std::string text = FixedEntryText(f.Value, f.DigitCount, f.DecimalCount);
+    std::string text = FixedEntryText(e.Value, e.DigitCount, e.DecimalCount);
     text.pop_back();
-    --f.DigitCount;
-    const long double remaining = text.empty() || text == "-" ? 0.0L : readBack(text);
+    --e.DigitCount;
+    e.Value = text.empty() || text == "-" ? 0.0L : readBack(text);
 
-    if (f.DecimalCount > 0) {
-        --f.DecimalCount;
+    if (e.DecimalCount > 0) {
+        --e.DecimalCount;
     } else {
-        f.DecimalCount = 0;
-        f.PointEntered = false;
-        if (!(remaining < 0))
-            f.Negative = false;
+        e.DecimalCount = 0;
+        e.PointEntered = false;
+        if (!(e.Value < 0))
+            e.Negative = false;
     }
-    core.StoreValue(remaining);
+    core.StoreEntry(e);
 }
 
 void NValKeyEntry::Delete()
 {
     if (host.ReadOnly())
         return;
-    if (host.SelLength() > 0 || core.Fields().DelAllClear) {
-        ClearEntry(false);
-        core.StoreValue(0);
-    }
+    if (host.SelLength() > 0 || core.Fields().DelAllClear)
+        core.StoreEntry(ClearedEntry(false));
 }
 
 } // namespace voxtane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Key.h"
 #include "NValEditCore.h"
 #include "NValEditHost.h"
 
@@ -7,22 +8,11 @@
 
 namespace voxtane {
 
-// Key codes of the key-down table, numbered as the Windows virtual keys they stand for.
-// The names depart on purpose from the platform's VK_BACK and so on: windows.h defines
-// those as macros, so they cannot be names of ours.
-enum class Key : int {
-    None = 0x00, // a key the table has no entry for
-    Back = 0x08,
-    Return = 0x0D,
-    Escape = 0x1B,
-    End = 0x23,
-    Home = 0x24,
-    Left = 0x25,
-    Up = 0x26,
-    Right = 0x27,
-    Down = 0x28,
-    Insert = 0x2D,
-    Delete = 0x2E,
+// What the window around a numeric field does with Enter and Escape before the field
+// sees them; each toolkit finds these facts out from its own window.
+struct WindowKeys {
+    bool takesEnter = false;  // a visible default button, or a dialog, takes Enter
+    bool takesEscape = false; // a dialog takes Escape as its cancel
 };
 
 // Calculator-style keystroke entry of a numeric edit, without a window. The entry grows
@@ -50,20 +40,28 @@ public:
     // shows a conflict of the saved value with the settings.
     bool KeyDown(Key key);
 
-    // Whether KeyDown keeps the key under the current settings, without acting on it.
-    bool KeepsKey(Key key) const;
+    // Whether the window gets the key before the field: with EnterNext the field wants
+    // every key; without it Enter and Escape go to a window that takes them.
+    bool OfferedToWindow(Key key, const WindowKeys& window) const;
+    // Whether the field keeps the key-down for itself under the current settings, without
+    // acting on it: a kept key must reach no key preview of the window.
+    bool KeepsKey(Key key, const WindowKeys& window) const;
 
     // "%-*.*f": value with exactly `decimals` decimals, padded with blanks on the right
     // to at least `width` characters.
     static std::string FixedEntryText(long double value, int width, int decimals);
 
 private:
+    // The key-down table's own answer, whatever the window takes.
+    bool KeptByTable(Key key) const;
     void MinusKey();
     void PointKey();
     void DigitKey(int digit);
     void Backspace();
     void Delete();
-    void ClearEntry(bool keepSign);
+    // Takes the current entry and clears it: number, counters and point, and the minus
+    // unless keepSign.
+    NValEntry ClearedEntry(bool keepSign) const;
 
     NValEditCore& core;
     NValEditHost& host;

@@ -3,6 +3,7 @@
 #include "ActivationTracker.h"
 #include "EventEdge.h"
 #include "KeyPreview.h"
+#include "QtKeys.h"
 #include "SensitiveClipboard.h"
 #include "SystemRandomSource.h"
 #include "TNValEdit.h"
@@ -28,13 +29,6 @@ QString FromUtf8(std::string_view text)
 QString FromUtf16(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The key's virtual key code, for the keys the window's decisions know: Enter, from the
-// main keyboard or the keypad.
-std::uint16_t VirtualKeyCode(const QKeyEvent& key)
-{
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ? EnterKeyCode : 0;
 }
 
 // A key the focused numeric field keeps for itself (Enter with EnterNext, which moves the
@@ -128,7 +122,7 @@ void TForm1::ConnectEvents()
     new KeyPreview(*this, [this](QWidget* focused, QKeyEvent& key) {
         AtEventEdge(Where, [&] {
             if (!FocusedControlKeepsKey(focused, key))
-                core_.FormKeyDown(VirtualKeyCode(key));
+                core_.FormKeyDown(KeyOf(key));
         });
     });
     new ActivationTracker(*this, [this](bool fromOwnWindow) {

@@ -5,6 +5,7 @@
 #include "OutputListBuffer.h"
 #include "SensitiveClipboard.h"
 #include "SystemRandomSource.h"
+#include "Win32Keys.h"
 #include "WindowTexts.h"
 #include "Utf16Text.h"
 
@@ -246,7 +247,7 @@ void TForm1::PreviewKeyDown(const MSG& message)
     // A key the focused numeric field keeps for itself (Enter with EnterNext, which moves
     // the focus on) never reaches the window's preview, as its own key-down handling ends
     // there.
-    const auto key = static_cast<std::uint16_t>(message.wParam);
+    const Key key = KeyOf(message.wParam);
     if (const TNValEdit* field = TNValEdit::FromHandle(GetFocus()); field && field->KeepsKey(key))
         return;
     Guarded([&] { core_.FormKeyDown(key); });

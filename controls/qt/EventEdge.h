@@ -1,21 +1,24 @@
 #pragma once
 
-#include <cstdio>
+#include "PlatformServices.h"
+
 #include <exception>
 
 namespace voxtane {
 
-// Runs one step of a Qt slot or event handler. Whatever it throws ends here, said on
-// standard error: an exception must not go on into Qt's event loop, which cannot pass it.
+// Runs one step of a Qt slot or event handler. Whatever it throws ends here: an exception
+// must not go on into Qt's event loop, which cannot pass it. The user sees the failure in a
+// warning box, `what` as its first line and the reason below it, once the event under way
+// is done (QueueFailureWarning).
 template <typename Step>
-void AtEventEdge(const char* where, Step&& step) noexcept
+void AtEventEdge(const char* what, Step&& step) noexcept
 {
     try {
         step();
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "voxtane: %s: %s\n", where, failure.what());
+        QueueFailureWarning(what, failure.what());
     } catch (...) {
-        std::fprintf(stderr, "voxtane: %s: an unknown error\n", where);
+        QueueFailureWarning(what, nullptr);
     }
 }
 

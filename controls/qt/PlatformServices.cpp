@@ -1,5 +1,7 @@
 #include "PlatformServices.h"
 
+#include "NValEditTexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -24,7 +26,44 @@ std::function<void(const QString&)>& showMessageHandler()
     return handler;
 }
 
+WarningHandler& warningHandler()
+{
+    static WarningHandler handler = [](const QString& caption, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    };
+    return handler;
+}
+
+// A warning box waits in the event queue or is open.
+bool warningUnderWay = false;
+
+void showWarning(const QString& text) noexcept
+{
+    try {
+        warningHandler()(QString::fromUtf8(NValEditTexts::FailureCaption), text);
+    } catch (...) {
+        QApplication::beep();
+    }
+    warningUnderWay = false;
+}
+
 } // namespace
+
+void QueueFailureWarning(const char* what, const char* reason) noexcept
+{
+    if (warningUnderWay)
+        return;
+    try {
+        const QString text = QString::fromUtf8(what) + QLatin1Char('\n')
+                           + QString::fromUtf8(reason ? reason : NValEditTexts::UnknownFailure);
+        warningUnderWay = true;
+        QMetaObject::invokeMethod(qApp, [text] { showWarning(text); }, Qt::QueuedConnection);
+    } catch (...) {
+        warningUnderWay = false;
+        QApplication::beep();
+    }
+}
 
 void MessageBeep()
 {
@@ -44,6 +83,11 @@ std::function<void()> SetBeepHandler(std::function<void()> handler)
 std::function<void(const QString&)> SetShowMessageHandler(std::function<void(const QString&)> handler)
 {
     return std::exchange(showMessageHandler(), std::move(handler));
+}
+
+WarningHandler SetWarningHandler(WarningHandler handler)
+{
+    return std::exchange(warningHandler(), std::move(handler));
 }
 
 } // namespace voxtane

@@ -1,7 +1,7 @@
 #include "TNValEdit.h"
 
-#include "Cp932.h"
 #include "EventEdge.h"
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent)
 
 void TNValEdit::changeEvent(QEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         QLineEdit::changeEvent(event);
         // The text colour of the palette is this control's font colour.
         if (event->type() != QEvent::PaletteChange)
@@ -35,22 +35,10 @@ void TNValEdit::changeEvent(QEvent* event)
     });
 }
 
-std::string TNValEdit::EditText() const
+void TNValEdit::WriteShownText(const std::string& utf8)
 {
-    const QString shown = text();
-    if (shown == QString::fromStdString(Cp932ToUtf8(ownText_)))
-        return ownText_;
-    return Utf8ToCp932(shown.toStdString()).value_or(std::string());
-}
-
-void TNValEdit::SetEditText(const std::string& cp932)
-{
-    ownText_ = cp932;
-    const QString newText = QString::fromStdString(Cp932ToUtf8(cp932));
-    if (newText == text())
-        return;
     writingOwnText_ = true;
-    QLineEdit::setText(newText);
+    QLineEdit::setText(QString::fromStdString(utf8));
     writingOwnText_ = false;
 }
 

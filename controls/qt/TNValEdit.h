@@ -1,12 +1,11 @@
 #pragma once
 
-#include "NValEditProperties.h"
+#include "NValEditControl.h"
 
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
 
-#include <functional>
 #include <optional>
 
 class QMenu;
@@ -16,8 +15,8 @@ namespace voxtane {
 // A right-aligned edit that holds a number rather than free text and always renders its
 // own text from that number. The value logic lives in NValEditCore; this class forwards
 // the edit's events to it and applies what it decides (text, caret, colour, beep, message).
-// Its properties are those of NValEditProperties, which the Win32 control shares.
-class TNValEdit : public QLineEdit, public NValEditProperties {
+// Its properties are those of NValEditControl, which the Win32 control shares.
+class TNValEdit : public QLineEdit, public NValEditControl<TNValEdit> {
     Q_OBJECT
     Q_PROPERTY(int MaxDigits READ MaxDigits WRITE SetMaxDigits)
     Q_PROPERTY(bool PrmtNegative READ PrmtNegative WRITE SetPrmtNegative)
@@ -55,11 +54,6 @@ public:
     void WMClear();
     void WMUndo();
 
-    // The OnKeyPress event: sees each typed character, one code page 932 byte at a time,
-    // before the entry does; it may change the character, or set it to 0 to silence it.
-    using KeyPressHandler = std::function<void(TNValEdit& sender, char& key)>;
-    void SetOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
-
     // Whether the control keeps this key-down for itself: Backspace, Delete, Escape, Home
     // and Left always, Enter with EnterNext, Up and Down with ArrowNext; Enter and Escape
     // not while the window takes them as dialog keys. A kept key must reach no key preview:
@@ -94,11 +88,13 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    // NValEditHost
+    // NValEditHost and NValEditControl
     bool HasParent() const override { return parentWidget() != nullptr; }
     bool ReadOnly() const override { return isReadOnly(); }
-    std::string EditText() const override;
-    void SetEditText(const std::string& text) override;
+    std::string ShownText() const override { return text().toStdString(); }
+    void WriteShownText(const std::string& utf8) override;
+    void MarkModified() override { setModified(true); }
+    void RaiseChange() override { emit Change(); }
     int TextLength() const override { return static_cast<int>(text().size()); }
     int SelStart() const override;
     int SelLength() const override;
@@ -115,9 +111,6 @@ private:
     void FocusNextControl(bool previous) override { focusNextPrevChild(!previous); }
 
     bool writingOwnText_ = false;
-    // The bytes last written: a leading character such as 0xA0 has no Unicode form that
-    // converts back, so the control's own text is not rebuilt from what the edit shows.
-    std::string ownText_;
     // The desktop's text colour last set as the font colour, while the font shows it.
     std::optional<QColor> systemFontColor_;
 
@@ -129,10 +122,11 @@ private:
     bool userEdited_ = false;     // the change being reported was an edit, not a setText
 
     // TNValEditKeyboard.cpp
-    bool OfferedToWindow(Key key) const;
+    // What the window does with Enter and Escape: a visible default button takes Enter, a
+    // dialog Escape.
+    WindowKeys WindowTakes() const;
     bool RunEditCommand(const QKeyEvent& event);
     void TypeCharacter(char key);
-    KeyPressHandler onKeyPress_;
 };
 
 } // namespace voxtane

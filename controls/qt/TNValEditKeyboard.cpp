@@ -5,7 +5,9 @@
 
 #include "Cp932.h"
 #include "EventEdge.h"
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
+#include "QtKeys.h"
 
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -16,37 +18,6 @@
 
 namespace voxtane {
 namespace {
-
-Key keyOf(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-        return Key::Back;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Key::Return;
-    case Qt::Key_Escape:
-        return Key::Escape;
-    case Qt::Key_End:
-        return Key::End;
-    case Qt::Key_Home:
-        return Key::Home;
-    case Qt::Key_Left:
-        return Key::Left;
-    case Qt::Key_Up:
-        return Key::Up;
-    case Qt::Key_Right:
-        return Key::Right;
-    case Qt::Key_Down:
-        return Key::Down;
-    case Qt::Key_Insert:
-        return Key::Insert;
-    case Qt::Key_Delete:
-        return Key::Delete;
-    default:
-        return Key::None;
-    }
-}
 
 // Keys not kept by the entry that QLineEdit may handle: they move the caret or the
 // selection, or (Enter, Up, Down) are left by it for the window.
@@ -91,23 +62,14 @@ bool hasDefaultButton(const QWidget& window)
 
 } // namespace
 
-bool TNValEdit::OfferedToWindow(Key key) const
+WindowKeys TNValEdit::WindowTakes() const
 {
-    // With EnterNext the control wants every key; without it Enter and Escape go to the
-    // window first when it has a default button or cancels as a dialog.
-    if (EnterNext())
-        return false;
-    if (key == Key::Return)
-        return hasDefaultButton(*window());
-    if (key == Key::Escape)
-        return qobject_cast<const QDialog*>(window()) != nullptr;
-    return false;
+    return {hasDefaultButton(*window()), qobject_cast<const QDialog*>(window()) != nullptr};
 }
 
 bool TNValEdit::KeepsKey(const QKeyEvent& event) const
 {
-    const Key key = keyOf(event);
-    return !OfferedToWindow(key) && keyEntry.KeepsKey(key);
+    return keyEntry.KeepsKey(KeyOf(event), WindowTakes());
 }
 
 bool TNValEdit::event(QEvent* event)
@@ -122,9 +84,9 @@ bool TNValEdit::event(QEvent* event)
 
 void TNValEdit::keyPressEvent(QKeyEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
-        const Key key = keyOf(*event);
-        if (OfferedToWindow(key)) {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+        const Key key = KeyOf(*event);
+        if (keyEntry.OfferedToWindow(key, WindowTakes())) {
             event->ignore();
             return;
         }
@@ -182,11 +144,8 @@ bool TNValEdit::RunEditCommand(const QKeyEvent& event)
 
 void TNValEdit::TypeCharacter(char key)
 {
-    if (onKeyPress_)
-        onKeyPress_(*this, key);
-    keyEntry.KeyPress(key);
     // What the filter leaves is a clipboard command for the edit.
-    switch (key) {
+    switch (FilterTypedCharacter(key)) {
     case NValKeyEntry::CtrlC:
         copy();
         break;
@@ -206,7 +165,7 @@ void TNValEdit::TypeCharacter(char key)
 
 void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         // A composition is never shown; committed text is typed like keys, byte by byte, so
         // a double-byte character changes nothing.
         for (const char key : Utf8ToCp932LeavingOut(event->commitString().toStdString()))

@@ -5,6 +5,7 @@
 
 #include "Cp932.h"
 #include "EventEdge.h"
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
 
 #include <QAccessible>
@@ -34,13 +35,9 @@ void TNValEdit::ConnectTextSignals()
 
 void TNValEdit::TextChanged()
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         const bool edited = std::exchange(userEdited_, false);
-        if (!IsReading()) {
-            // setText has just cleared Modified, so it is set after the text is stored.
-            setModified(true);
-            emit Change();
-        }
+        TextChangeReported();
         // Own writes, and the standard course of a command (its own step follows), stay as
         // they are. A text written from outside is parsed once the control has shown a value;
         // an edit by any other route (insert, del, input method, a key passed on) always is.
@@ -133,7 +130,7 @@ QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TNValEdit::focusInEvent(QFocusEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         // Our own context menu takes the focus while it is open; the edit never lost it.
         if (event->reason() == Qt::PopupFocusReason) {
             QLineEdit::focusInEvent(event);
@@ -155,7 +152,7 @@ void TNValEdit::focusInEvent(QFocusEvent* event)
 
 void TNValEdit::focusOutEvent(QFocusEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         QLineEdit::focusOutEvent(event);
         if (event->reason() == Qt::PopupFocusReason)
             return;
@@ -165,7 +162,7 @@ void TNValEdit::focusOutEvent(QFocusEvent* event)
 
 void TNValEdit::mousePressEvent(QMouseEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         // A press on a control that already has the focus: no focus event follows.
         core.MouseActivate();
         QLineEdit::mousePressEvent(event);
@@ -174,7 +171,7 @@ void TNValEdit::mousePressEvent(QMouseEvent* event)
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         QLineEdit::mouseDoubleClickEvent(event);
         core.DoubleClick();
     });
@@ -182,7 +179,7 @@ void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         // A middle release would insert the X11 selection as free text; it is dropped.
         if (event->button() != Qt::MiddleButton)
             QLineEdit::mouseReleaseEvent(event);
@@ -202,23 +199,23 @@ QMenu* TNValEdit::createContextMenu()
         QAction* action = menu->addAction(caption);
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this,
-                [this, handler] { AtEventEdge("numeric field", [&] { std::invoke(handler, this); }); });
+                [this, handler] { AtEventEdge(NValEditTexts::FailureWarning, [&] { std::invoke(handler, this); }); });
     };
-    add(QStringLiteral("元に戻す(&U)"), editable && isUndoAvailable(), &TNValEdit::WMUndo);
+    add(QString::fromUtf8(NValEditTexts::MenuUndo), editable && isUndoAvailable(), &TNValEdit::WMUndo);
     menu->addSeparator();
-    add(QStringLiteral("切り取り(&T)"), editable && selected, &TNValEdit::WMCut);
-    add(QStringLiteral("コピー(&C)"), selected, &QLineEdit::copy);
-    add(QStringLiteral("貼り付け(&P)"), editable && clipboardHasText, &TNValEdit::WMPaste);
-    add(QStringLiteral("削除(&D)"), editable && selected, &TNValEdit::WMClear);
+    add(QString::fromUtf8(NValEditTexts::MenuCut), editable && selected, &TNValEdit::WMCut);
+    add(QString::fromUtf8(NValEditTexts::MenuCopy), selected, &QLineEdit::copy);
+    add(QString::fromUtf8(NValEditTexts::MenuPaste), editable && clipboardHasText, &TNValEdit::WMPaste);
+    add(QString::fromUtf8(NValEditTexts::MenuDelete), editable && selected, &TNValEdit::WMClear);
     menu->addSeparator();
     const bool allSelected = SelStart() == 0 && SelLength() == text().size();
-    add(QStringLiteral("すべて選択(&A)"), !text().isEmpty() && !allSelected, &QLineEdit::selectAll);
+    add(QString::fromUtf8(NValEditTexts::MenuSelectAll), !text().isEmpty() && !allSelected, &QLineEdit::selectAll);
     return menu;
 }
 
 void TNValEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    AtEventEdge("numeric field", [&] {
+    AtEventEdge(NValEditTexts::FailureWarning, [&] {
         QMenu* menu = createContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());

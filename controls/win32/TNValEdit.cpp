@@ -3,8 +3,9 @@
 #include "TNValEdit.h"
 
 #include "DialogNavigation.h"
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
-#include "WideText.h"
+#include "Utf16Text.h"
 #include "Win32Color.h"
 
 #include <commctrl.h>
@@ -68,13 +69,25 @@ LRESULT CALLBACK TNValEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam,
         edit->hwnd_ = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
-    // Nothing may unwind into the system's window code. A step that fails (only memory
-    // running out can make one) is refused as a refused key is: with the beep, the value kept.
+    // Nothing may unwind into the system's window code.
     try {
         return edit->WndProc(message, wParam, lParam);
     } catch (...) {
-        MessageBeep(MB_OK);
+        edit->Failed(std::current_exception());
         return 0;
+    }
+}
+
+void TNValEdit::Failed(std::exception_ptr failure) noexcept
+{
+    // Only memory running out, or an OnKeyPress handler, can make a step fail. A box opened
+    // here, inside a focus change say, would run a message loop in the middle of it.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        QueueFailureWarning(hwnd_, NValEditTexts::FailureWarning, error.what());
+    } catch (...) {
+        QueueFailureWarning(hwnd_, NValEditTexts::FailureWarning, nullptr);
     }
 }
 
@@ -142,7 +155,7 @@ bool TNValEdit::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* re
     switch (message) {
     case WM_COMMAND:
         changeNotified_ = true;
-        Change();
+        TextChangeReported();
         *result = 0;
         return true;
     case WM_CTLCOLOREDIT:
@@ -165,12 +178,8 @@ LRESULT TNValEdit::OnCtlColor(HDC dc, int backgroundIndex)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(backgroundIndex));
 }
 
-void TNValEdit::Change()
+void TNValEdit::RaiseChange()
 {
-    if (IsReading())
-        return;
-    // A text write has just cleared the modified flag, so it is set after the text.
-    SetModified(true);
     if (onChange_)
         onChange_(*this);
 }
@@ -217,21 +226,14 @@ bool TNValEdit::HasParent() const
     return GetParent(hwnd_) != nullptr;
 }
 
-std::string TNValEdit::EditText() const
+std::string TNValEdit::ShownText() const
 {
-    const std::wstring shown = Text();
-    if (shown == Cp932ToWide(ownText_))
-        return ownText_;
-    return WideToCp932(shown).value_or(std::string());
+    return WideToUtf8(Text());
 }
 
-void TNValEdit::SetEditText(const std::string& cp932)
+void TNValEdit::WriteShownText(const std::string& utf8)
 {
-    ownText_ = cp932;
-    const std::wstring text = Cp932ToWide(cp932);
-    if (text == Text())
-        return;
-    SetWindowTextW(hwnd_, text.c_str());
+    SetWindowTextW(hwnd_, Utf8ToWide(utf8).c_str());
 }
 
 int TNValEdit::TextLength() const

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "NValEditProperties.h"
+#include "NValEditControl.h"
 
 #include <windows.h>
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -13,12 +14,12 @@ namespace voxtane {
 // always renders its own text from that number. The value logic lives in NValEditCore;
 // this class is a subclassed EDIT that forwards the edit's messages to it and applies what
 // it decides (text, caret, colour, beep, message). Its properties are those of
-// NValEditProperties, which the Qt control shares.
+// NValEditControl, which the Qt control shares.
 //
 // The parent window hands back the notifications Windows sends it about the edit
 // (HandleParentMessage), and its message loop runs IsDialogMessage, or it is a dialog:
 // Enter, Escape, Up and Down reach the control, or the window, through the dialog manager.
-class TNValEdit : public NValEditProperties {
+class TNValEdit : public NValEditControl<TNValEdit> {
 public:
     // Creates the edit as a child of parent, at bounds in the parent's client coordinates,
     // and subclasses it. The text starts empty; nothing is shown until a value is set or
@@ -57,11 +58,6 @@ public:
     void SetOnChange(NotifyHandler handler) { onChange_ = std::move(handler); }
     void SetOnValueChanged(NotifyHandler handler) { onValueChanged_ = std::move(handler); }
 
-    // OnKeyPress: sees each typed character, one code page 932 byte at a time, before the
-    // entry does; it may change the character, or set it to 0 to silence it.
-    using KeyPressHandler = std::function<void(TNValEdit& sender, char& key)>;
-    void SetOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
-
     // For the parent's window procedure: the notifications Windows sends the parent about
     // a TNValEdit (EN_CHANGE in WM_COMMAND, WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC). Returns
     // true and sets *result when the message was about one; the parent then returns
@@ -73,13 +69,15 @@ public:
     // (Backspace, Delete, Escape, Home and Left always, Enter with EnterNext, Up and Down
     // with ArrowNext), so the preview must leave it alone. Enter is not kept while the
     // window has a default button to take it, nor Escape while the window is a dialog.
-    bool KeepsKey(UINT virtualKey) const;
+    bool KeepsKey(Key key) const;
 
 private:
-    // NValEditHost
+    // NValEditHost and NValEditControl
     bool HasParent() const override;
-    std::string EditText() const override;
-    void SetEditText(const std::string& text) override;
+    std::string ShownText() const override;
+    void WriteShownText(const std::string& utf8) override;
+    void MarkModified() override { SetModified(true); }
+    void RaiseChange() override;
     int TextLength() const override;
     int SelStart() const override;
     int SelLength() const override;
@@ -96,14 +94,17 @@ private:
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     LRESULT OnCtlColor(HDC dc, int backgroundIndex);
-    void Change();
+    // A step of the control's own that failed: a warning box once the message is done.
+    void Failed(std::exception_ptr failure) noexcept;
 
     // TNValEditKeyboard.cpp
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnChar(WPARAM wParam, LPARAM lParam);
-    bool OfferedToWindow(UINT virtualKey) const;
+    // What the window does with Enter and Escape: a dialog takes both, any other window
+    // Enter when a visible default push button sits in it.
+    WindowKeys WindowTakes() const;
     void TypeCharacter(char key, LPARAM lParam);
     void ReadEditedText();
 
@@ -122,14 +123,10 @@ private:
 
     HWND hwnd_ = nullptr;
     TColor fontColor_ = clWindowText;
-    // The bytes last written: a leading character such as 0xA0 has no Unicode form that
-    // converts back, so the control's own text is not rebuilt from what the edit shows.
-    std::string ownText_;
     // Set when EN_CHANGE arrives; a multi-line edit sends none for WM_SETTEXT.
     bool changeNotified_ = false;
     NotifyHandler onChange_;
     NotifyHandler onValueChanged_;
-    KeyPressHandler onKeyPress_;
 };
 
 } // namespace voxtane

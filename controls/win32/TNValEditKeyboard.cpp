@@ -8,42 +8,19 @@
 #include "NValKeyEntry.h"
 #include "PlatformServices.h"
 #include "WideText.h"
+#include "Win32Keys.h"
 
 namespace voxtane {
-namespace {
 
-// The table's key codes are the virtual keys' own numbers, so a virtual key converts as it
-// is, and one the table does not name is passed on.
-static_assert(static_cast<int>(Key::Back) == VK_BACK && static_cast<int>(Key::Return) == VK_RETURN
-              && static_cast<int>(Key::Escape) == VK_ESCAPE && static_cast<int>(Key::End) == VK_END
-              && static_cast<int>(Key::Home) == VK_HOME && static_cast<int>(Key::Left) == VK_LEFT
-              && static_cast<int>(Key::Up) == VK_UP && static_cast<int>(Key::Right) == VK_RIGHT
-              && static_cast<int>(Key::Down) == VK_DOWN && static_cast<int>(Key::Insert) == VK_INSERT
-              && static_cast<int>(Key::Delete) == VK_DELETE);
-
-Key keyOf(WPARAM virtualKey)
+WindowKeys TNValEdit::WindowTakes() const
 {
-    return static_cast<Key>(static_cast<int>(virtualKey));
+    const HWND dialog = DialogOf(hwnd_);
+    return {TakesEnter(dialog), TakesEscape(dialog)};
 }
 
-} // namespace
-
-bool TNValEdit::OfferedToWindow(UINT virtualKey) const
+bool TNValEdit::KeepsKey(Key key) const
 {
-    // With EnterNext the control wants every key; without it Enter and Escape go to the
-    // window first when the window takes them.
-    if (EnterNext())
-        return false;
-    if (virtualKey == VK_RETURN)
-        return TakesEnter(DialogOf(hwnd_));
-    if (virtualKey == VK_ESCAPE)
-        return TakesEscape(DialogOf(hwnd_));
-    return false;
-}
-
-bool TNValEdit::KeepsKey(UINT virtualKey) const
-{
-    return !OfferedToWindow(virtualKey) && keyEntry.KeepsKey(keyOf(virtualKey));
+    return keyEntry.KeepsKey(key, WindowTakes());
 }
 
 LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
@@ -60,7 +37,7 @@ LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
     code &= ~DLGC_WANTALLKEYS;
     // A dialog key that the window does not take still reaches the control.
     if (keyDown && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)
-        && !OfferedToWindow(static_cast<UINT>(message->wParam)))
+        && !keyEntry.OfferedToWindow(KeyOf(message->wParam), WindowTakes()))
         code |= DLGC_WANTMESSAGE;
     return code;
 }
@@ -68,7 +45,11 @@ LRESULT TNValEdit::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
 LRESULT TNValEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)
 {
     // Shift, Ctrl and the key data make no difference: Shift+Delete is Delete, not cut.
-    if (keyEntry.KeyDown(keyOf(wParam)))
+    if (keyEntry.KeyDown(KeyOf(wParam)))
+        return 0;
+    // Ctrl with a letter types a control character, which the character filter judges:
+    // the edit's own shortcut on the key (Ctrl+A selects all) never runs, as in the Qt field.
+    if (wParam >= 'A' && wParam <= 'Z' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0)
         return 0;
     // Shift+Insert would have the edit insert the clipboard text at the caret; it is the
     // paste command instead, as Ctrl+V is.
@@ -108,13 +89,10 @@ LRESULT TNValEdit::OnChar(WPARAM wParam, LPARAM lParam)
 
 void TNValEdit::TypeCharacter(char key, LPARAM lParam)
 {
-    if (onKeyPress_)
-        onKeyPress_(*this, key);
-    keyEntry.KeyPress(key);
     // What the filter leaves is a clipboard command, which the edit turns into WM_COPY,
     // WM_PASTE, WM_CUT or WM_UNDO.
-    if (key != 0) {
-        Default(WM_CHAR, static_cast<unsigned char>(key), lParam);
+    if (const char left = FilterTypedCharacter(key); left != 0) {
+        Default(WM_CHAR, static_cast<unsigned char>(left), lParam);
         ReadEditedText();
     }
 }
@@ -124,7 +102,7 @@ void TNValEdit::ReadEditedText()
     // A key passed on may have had the edit change its text by a route of its own, without
     // a message this control handles; the text is then read as a number, as an outside
     // text is.
-    if (core.Fields().ReparseOnSetText && hwnd_ && Text() != Cp932ToWide(ownText_))
+    if (hwnd_ && !ShowsOwnText())
         ReadOutsideText();
 }
 

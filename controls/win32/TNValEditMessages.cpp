@@ -85,7 +85,7 @@ LRESULT TNValEdit::OnSetText(WPARAM wParam, LPARAM lParam)
     const LRESULT result = Default(WM_SETTEXT, wParam, lParam);
     // A multi-line edit sends no EN_CHANGE for WM_SETTEXT.
     if (!changeNotified_ && Text() != before)
-        Change();
+        TextChangeReported();
     // The same text written again is read too: it may show fewer digits than Value holds.
     ReadOutsideText();
     return result;

@@ -5,11 +5,6 @@
 
 namespace voxtane {
 
-std::wstring Cp932ToWide(std::string_view cp932)
-{
-    return Utf8ToWide(Cp932ToUtf8(cp932));
-}
-
 std::optional<std::string> WideToCp932(std::wstring_view text)
 {
     // An unpaired surrogate comes out as U+FFFD, which code page 932 cannot hold: the text

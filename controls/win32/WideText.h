@@ -7,12 +7,9 @@
 #include <string_view>
 
 // Windows hands text over as UTF-16; the numeric edit's logic speaks code page 932 bytes.
-// Both directions go through the platform layer's code page 932 table, so a text reads the
+// The conversion goes through the platform layer's code page 932 table, so a text reads the
 // same here as on Linux whatever the system's ANSI code page is.
 namespace voxtane {
-
-// Each byte that does not begin a valid character becomes U+FFFD.
-std::wstring Cp932ToWide(std::string_view cp932);
 
 // Nothing when the text holds a character that code page 932 cannot hold, or a lone
 // surrogate; no character is ever replaced by a substitute.

@@ -123,15 +123,14 @@ TEST_CASE("Enter runs; no other key does")
 {
     struct Case {
         const char* name;
-        std::uint16_t key;
+        Key key;
         bool runs;
     };
     const Case cases[] = {
-        {"Enter", EnterKeyCode, true},
-        {"A", 0x41, false},
-        {"Escape", 0x1B, false},
-        {"Tab", 0x09, false},
-        {"Space", 0x20, false},
+        {"Enter", Key::Return, true},
+        {"A, Tab or Space: no key of the vocabulary", Key::None, false},
+        {"Escape", Key::Escape, false},
+        {"Down", Key::Down, false},
     };
     for (const Case& c : cases) {
         CAPTURE(c.name);
@@ -200,7 +199,7 @@ TEST_CASE("settings that cannot run leave everything as it was, in both modes")
         form.host.shown[NValEdit1] = c.length;
         form.host.shown[NValEdit2] = c.count;
         form.core.Button1Click();
-        form.core.FormKeyDown(EnterKeyCode);
+        form.core.FormKeyDown(Key::Return);
         CHECK(Actions(form.host.log).empty());
         CHECK(form.host.list == u"an earlier run\n");
         CHECK(form.host.clipboardText == u"held before");

@@ -62,14 +62,14 @@ TEST_CASE("construction")
     CHECK_FALSE(f.ZeroDisplay);
     CHECK_FALSE(f.Negative);
     CHECK_FALSE(f.PointEntered);
-    CHECK_FALSE(f.ReparseOnSetText);
+    CHECK_FALSE(host.core.ReadOutsideText()); // no text from outside is read yet
     CHECK(f.Value == 0.0L);
     CHECK(host.textWrites == 0);
 
     host.core.Loaded();
     CHECK(host.text == std::string());
     CHECK(f.Value == 0.0L);
-    CHECK(f.ReparseOnSetText);
+    CHECK(host.core.ReadOutsideText());
 }
 
 TEST_CASE("setValue")
@@ -154,7 +154,7 @@ TEST_CASE("setValue")
         CHECK(f.Negative == row.negative);
         CHECK(host.selStart == static_cast<int>(host.text.size()));
         CHECK(host.selLength == 0);
-        CHECK(f.ReparseOnSetText);
+        CHECK(host.core.ReadOutsideText()); // the control's own write left the reading on
     }
 }
 
@@ -240,7 +240,7 @@ TEST_CASE("pendingPointShowsUntilDigitsAreFull")
     CHECK(host.text == "12.");
 
     host.core.SetMaxDigits(2);
-    host.core.StoreValue(12);
+    host.core.SetZeroDisplay(false); // shows the state again, counters as they are
     CHECK(host.text == "12");
 }
 
@@ -250,7 +250,7 @@ TEST_CASE("unchangedTextIsNotWritten")
     host.core.SetValue(42);
     CHECK(host.textWrites == 1);
     host.core.SetValue(42);
-    host.core.StoreValue(42);
+    host.core.SetZeroDisplay(false); // shows the state again
     CHECK(host.textWrites == 1);
 }
 
@@ -264,8 +264,10 @@ TEST_CASE("minusColour")
     CHECK(host.fontColor == clWindowText);
     host.core.SetValue(-0.0000000001L); // shown as a bare minus
     CHECK(host.fontColor == clRed);
-    CHECK_FALSE(host.f().ColorChanging);
     CHECK(host.f().PlainColor == clWindowText);
+    // The control's own changes are over: a change from outside is heard.
+    host.ChangeFontColorFromOutside(clBlue);
+    CHECK(host.f().PlainColor == clBlue);
 }
 
 TEST_CASE("equalColoursNeverTouchTheFont")
@@ -284,9 +286,11 @@ TEST_CASE("colourChangedFromOutside")
     host.ChangeFontColorFromOutside(clBlue);
     CHECK(host.fontColor == clRed);
     CHECK(host.f().PlainColor == clBlue);
-    CHECK_FALSE(host.f().ColorChanging);
     host.core.SetValue(1);
     CHECK(host.fontColor == clBlue);
+    // The control's own changes are over: a change from outside is heard.
+    host.ChangeFontColorFromOutside(clBlack);
+    CHECK(host.f().PlainColor == clBlack);
 }
 
 TEST_CASE("colourChangedFromOutsideWithoutMinusColour")
@@ -341,7 +345,7 @@ TEST_CASE("loadingShowsOnceAfterwards")
         host.core.SetValue(row.stored);
         host.core.SetPutAComma(row.putAComma);
         CHECK(host.textWrites == 0);
-        CHECK_FALSE(host.f().ReparseOnSetText);
+        CHECK_FALSE(host.core.ReadOutsideText());
 
         host.reading = false;
         host.core.Loaded();
@@ -351,7 +355,7 @@ TEST_CASE("loadingShowsOnceAfterwards")
         CHECK(f.DigitCount == row.digitCount);
         CHECK(f.DecimalCount == 0);
         CHECK(f.SavedValue == f.Value);
-        CHECK(f.ReparseOnSetText);
+        CHECK(host.core.ReadOutsideText());
     }
 }
 
@@ -497,7 +501,7 @@ TEST_CASE("putACommaSetter")
 TEST_CASE("zeroDisplaySetterDoesNotNormalise")
 {
     FakeEditHost host;
-    host.core.StoreValue(0.25); // stored as keystroke entry would, counters left at zero
+    host.core.StoreEntry({.Value = 0.25L}); // stored as keystroke entry would, counters left at zero
     host.core.SetZeroDisplay(true);
     CHECK(host.f().Value == 0.25L);
     CHECK(host.text == "0");
@@ -595,7 +599,7 @@ TEST_CASE("focusInSavesAndMaySelectAll")
         CHECK(host.f().SavedValue == 1234.0L);
         CHECK(host.selLength == (row.selectsAll ? 5 : 0)); // "1,234"
         CHECK(host.selStart == (row.selectsAll ? 0 : 5));
-        CHECK_FALSE(host.f().MouseActivated);
+        CHECK(host.core.FocusIn() == row.autoSelect); // the press counted for one arrival
     }
 }
 
@@ -613,7 +617,7 @@ TEST_CASE("focusOutSavesAndRendersAfresh")
     CHECK(host.text == "12");
     CHECK_FALSE(host.f().PointEntered);
     CHECK(host.f().SavedValue == 12.0L);
-    CHECK_FALSE(host.f().MouseActivated);
+    CHECK(host.core.FocusIn()); // the press before is forgotten
 }
 
 // A released button leaves the caret at the end; a selection of the whole text stays, and
@@ -648,7 +652,6 @@ TEST_CASE("mouseButtonUpLeavesTheCaretAtTheEnd")
         host.core.MouseButtonUp();
         CHECK(host.selStart == row.newStart);
         CHECK(host.selLength == row.newLength);
-        CHECK_FALSE(host.f().DoubleClicked);
 
         host.selStart = 1;
         host.core.MouseButtonUp(); // the next release is an ordinary one
@@ -731,7 +734,7 @@ TEST_CASE("valueChangesAreReportedOnce")
     host.core.SetValue(8.7L);
     CHECK(host.valueChanges == 1);
     host.core.SetValue(8.7L);
-    host.core.StoreValue(8.7L);
+    host.core.SetZeroDisplay(false); // stores the same value again
     CHECK(host.valueChanges == 1);
     host.core.SetValue(9.2L); // shows 9 as before
     CHECK(host.text == "9");

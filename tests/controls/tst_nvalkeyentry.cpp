@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 using namespace voxtane;
 
@@ -364,7 +363,7 @@ TEST_CASE("keyDownTable")
         e.start(12);
         const int writesBefore = e.host.textWrites;
 
-        CHECK(e.entry.KeepsKey(row.key) == row.kept);
+        CHECK(e.entry.KeepsKey(row.key, WindowKeys{}) == row.kept);
         CHECK(e.entry.KeyDown(row.key) == row.kept);
         std::string moves;
         for (bool previous : e.host.focusMoves)
@@ -372,6 +371,41 @@ TEST_CASE("keyDownTable")
         CHECK(moves == row.focusMoves);
         if (!row.kept) // a key passed on is left entirely to the edit
             CHECK(e.host.textWrites == writesBefore);
+    }
+}
+
+// Enter and Escape go to a window that takes them before the field, unless EnterNext makes
+// the field want every key; a key the window gets first is never the field's.
+TEST_CASE("windowTakesEnterAndEscapeFirst")
+{
+    const WindowKeys defaultButton{.takesEnter = true};
+    const WindowKeys dialog{.takesEnter = true, .takesEscape = true};
+    struct Row {
+        std::string_view name;
+        Key key;
+        WindowKeys window;
+        bool enterNext;
+        bool offered;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"Enter to the default button", Key::Return, defaultButton, false, true, false},
+        {"Enter with no default button passed on", Key::Return, WindowKeys{}, false, false, false},
+        {"Enter with EnterNext kept from the button", Key::Return, defaultButton, true, false, true},
+        {"Escape to a dialog", Key::Escape, dialog, false, true, false},
+        {"Escape kept in a window without cancel", Key::Escape, defaultButton, false, false, true},
+        {"Escape with EnterNext kept from a dialog", Key::Escape, dialog, true, false, true},
+        {"Home kept in a dialog", Key::Home, dialog, false, false, true},
+        {"Down passed on in a dialog", Key::Down, dialog, false, false, false},
+    };
+
+    for (const Row& row : rows) {
+        INFO(row.name);
+        Settings s;
+        s.enterNext = row.enterNext;
+        const Entry e(s);
+        CHECK(e.entry.OfferedToWindow(row.key, row.window) == row.offered);
+        CHECK(e.entry.KeepsKey(row.key, row.window) == row.kept);
     }
 }
 
@@ -435,6 +469,7 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
         s.zeroDisplay = pick(0, 1);
         s.putAComma = pick(0, 1);
         Entry e(s);
+        Entry renderer(s); // renders a state of e without touching e
         std::string history;
 
         // Half the sequences start from a value that keeps digits its text does not show;
@@ -447,7 +482,8 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
                 e.start(number(start));
             } else {
                 history = "paste " + start + " ";
-                e.start(e.host.core.TextToValue(start));
+                e.host.core.Paste(start);
+                e.focusByClick();
             }
         }
 
@@ -492,19 +528,14 @@ TEST_CASE("randomKeySequencesKeepTheInvariants")
             // A minus shows exactly while one is in effect.
             REQUIRE((e.host.text.find('-') != std::string::npos) == f.Negative);
 
-            // The text is what the control renders for this state: rendering it once more
-            // shows the same; a value too small to count any digit may also have been
-            // rendered as zero (SetValue does so). Rendering changes no state here (the
-            // counters of a zero are already zero), and the text and caret are put back.
+            // The text is what the control renders for this state: the same settings and
+            // entry stored afresh show the same; a value too small to count any digit may
+            // also have been rendered as zero (SetValue does so).
             auto rendered = [&](long double v) {
-                const std::string shown = e.host.text;
-                const int selStart = e.host.selStart;
-                const int selLength = e.host.selLength;
-                e.host.core.ShowValue(v);
-                const std::string text = std::exchange(e.host.text, shown);
-                e.host.selStart = selStart;
-                e.host.selLength = selLength;
-                return text;
+                NValEntry state = e.host.core.Entry();
+                state.Value = v;
+                renderer.host.core.StoreEntry(state);
+                return renderer.host.text;
             };
             REQUIRE((rendered(f.Value) == e.host.text
                      || (f.DigitCount == 0 && !f.PointEntered && rendered(0) == e.host.text)));

@@ -70,7 +70,11 @@ void TestTNValEdit::minusColourPaintsThePalette()
     QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::red));
     edit.SetValue(1);
     QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::black));
-    QVERIFY(!edit.Fields().ColorChanging);
+    // The control's own changes are over: a palette set from outside is heard.
+    QPalette blue = edit.palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    edit.setPalette(blue);
+    QCOMPARE(edit.Fields().PlainColor, QColor(Qt::blue).rgba());
 }
 
 void TestTNValEdit::paletteChangedFromOutsideBecomesThePlainColour()

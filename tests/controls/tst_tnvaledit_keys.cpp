@@ -1,6 +1,7 @@
 // The keyboard of the numeric edit widget: Qt key events through the key-down table and
 // the character filter, focus navigation, dialog keys and a window's key preview.
 #include "NumberText.h"
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
 #include "TNValEdit.h"
 
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace voxtane;
 
@@ -127,6 +129,7 @@ private slots:
     void clipboardKeys_data();
     void clipboardKeys();
     void onKeyPressEvent();
+    void failureShowsAWarningOnceTheEventIsDone();
     void nonAsciiCharacters_data();
     void nonAsciiCharacters();
     void inputMethodCommits_data();
@@ -206,6 +209,13 @@ void TestTNValEditKeys::keystrokes_data()
         << Settings{} << "7.5" << -1 << then(clicks("123"), Qt::Key_Escape) << "7.5" << "7.5" << 0;
     QTest::newRow("read-only drops characters silently")
         << readOnly << "12" << -1 << clicks("5-.") << "12" << "12" << 0;
+    // Ctrl with any letter but C, V, X and Z types a control character that the filter
+    // drops: Ctrl+A selects nothing, so the keys after it work on the whole number.
+    QTest::newRow("ctrl+a then minus") << Settings{} << "8" << -1
+                                       << then(then({}, Qt::Key_A, Qt::ControlModifier), Qt::Key_Minus) << "-8" << "-8" << 0;
+    QTest::newRow("ctrl+a then zeros in the count field")
+        << digits(4, 0) << "1080" << -1 << then(then(then({}, Qt::Key_A, Qt::ControlModifier), Qt::Key_0), Qt::Key_0)
+        << "1,080" << "1080" << 2;
     QTest::newRow("read-only ignores editing keys")
         << readOnly << "12" << -1
         << then(then(then(clicks("3"), Qt::Key_Backspace), Qt::Key_Delete, Qt::ShiftModifier), Qt::Key_Escape)
@@ -497,9 +507,38 @@ void TestTNValEditKeys::escapeConflictAtDesignTimeIsReported()
     QTest::keyClick(form.edit, Qt::Key_Escape);
     SetShowMessageHandler(previous);
 
-    QCOMPARE(messages, QStringList{QString::fromUtf8(NValEditCore::MsgPrmtNegative)});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(NValEditTexts::PrmtNegativeConflict)});
     QCOMPARE(form.edit->Value(), 5.0L);
     QCOMPARE(form.edit->text(), QString("5"));
+}
+
+// A step of the field's event that throws (here its OnKeyPress handler) ends at the event's
+// edge: the key changes nothing, and a warning box tells of it once the event is done,
+// once however many events fail before it opens.
+void TestTNValEditKeys::failureShowsAWarningOnceTheEventIsDone()
+{
+    QStringList warnings;
+    const auto previous = SetWarningHandler([&](const QString& caption, const QString& text) {
+        warnings << caption + QLatin1Char('|') + text;
+    });
+    PreviewForm form;
+    QVERIFY(form.start({}, 12));
+    form.edit->SetOnKeyPress([](TNValEdit&, char&) { throw std::runtime_error("no memory left"); });
+
+    QTest::keyClick(form.edit, Qt::Key_5);
+    QTest::keyClick(form.edit, Qt::Key_6);
+    QVERIFY(warnings.isEmpty());
+    const QString expected = QString::fromUtf8(NValEditTexts::FailureCaption) + QLatin1Char('|')
+                           + QString::fromUtf8(NValEditTexts::FailureWarning) + QStringLiteral("\nno memory left");
+    QTRY_COMPARE(warnings, QStringList{expected});
+    QTest::qWait(50);
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(form.edit->text(), QString("12"));
+
+    // Once the box is closed, a new failure shows again.
+    QTest::keyClick(form.edit, Qt::Key_7);
+    QTRY_COMPARE(warnings.size(), 2);
+    SetWarningHandler(previous);
 }
 
 void TestTNValEditKeys::onKeyPressEvent()

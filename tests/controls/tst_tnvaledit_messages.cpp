@@ -1,3 +1,4 @@
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
 #include "TNValEdit.h"
 
@@ -202,7 +203,7 @@ void TestTNValEditMessages::pasteConflictAtDesignTimeIsReported()
     form.edit->WMPaste();
     SetShowMessageHandler(previous);
 
-    QCOMPARE(messages, QStringList{QString::fromUtf8(NValEditCore::MsgPrmtNegative)});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(NValEditTexts::PrmtNegativeConflict)});
     QCOMPARE(form.edit->Value(), 56.0L);
     QCOMPARE(form.edit->text(), QString("56"));
 }
@@ -479,7 +480,10 @@ void TestTNValEditMessages::focusInSavesAndMaySelectAll()
     if (!selectsAll)
         QVERIFY(caretAtEndAlone(*form.edit));
     QCOMPARE(f.SavedValue, 1234.0L);
-    QVERIFY(!f.MouseActivated);
+    // A mouse press counted for that arrival only: the next one by keyboard selects.
+    form.other->setFocus(Qt::TabFocusReason);
+    form.edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(allSelected(*form.edit), autoSelect);
 
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
@@ -497,13 +501,14 @@ void TestTNValEditMessages::focusOutRendersAfresh()
     QTest::mouseClick(form.edit, Qt::LeftButton, {}, QPoint(form.edit->width() / 2, form.edit->height() / 2));
     QTest::keyClick(form.edit, Qt::Key_Period, Qt::NoModifier);
     QCOMPARE(form.edit->text(), QString("12."));
-    QVERIFY(f.MouseActivated);
 
     form.other->setFocus(Qt::TabFocusReason);
     QCOMPARE(form.edit->text(), QString("12"));
     QVERIFY(!f.PointEntered);
     QCOMPARE(f.SavedValue, 12.0L);
-    QVERIFY(!f.MouseActivated);
+    // The click is forgotten with the focus: coming back by keyboard selects all.
+    form.edit->setFocus(Qt::TabFocusReason);
+    QVERIFY(allSelected(*form.edit));
 }
 
 void TestTNValEditMessages::focusToTheOwnMenuKeepsTheSelection()
@@ -575,11 +580,9 @@ void TestTNValEditMessages::doubleClickKeepsTheWordSelection()
     // QTest sends the double-click event alone; a real one sits between press and release.
     QTest::mouseClick(form.edit, Qt::LeftButton, {}, middle);
     QTest::mouseDClick(form.edit, Qt::LeftButton, {}, middle);
-    QVERIFY(form.edit->Fields().DoubleClicked);
     QTest::mouseRelease(form.edit, Qt::LeftButton, {}, middle);
     QVERIFY(form.edit->hasSelectedText());
     QVERIFY(!allSelected(*form.edit));
-    QVERIFY(!form.edit->Fields().DoubleClicked);
 
     // The next click is an ordinary one again (away from the word: no triple click).
     QTest::mouseClick(form.edit, Qt::LeftButton, {}, QPoint(xAt(*form.edit, 0), middle.y()));

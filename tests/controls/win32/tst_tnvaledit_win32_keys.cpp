@@ -2,6 +2,7 @@
 // sent to the field, dialog keys posted through the window's IsDialogMessage loop, and
 // Shift and Ctrl chords as real keyboard input.
 #include "TestWindow.h"
+#include "Win32Keys.h"
 
 #include <doctest/doctest.h>
 
@@ -114,7 +115,7 @@ TEST_CASE("Enter, Up and Down through the window's dialog manager")
             TestWindow window(kind);
             window.edit1->SetEnterNext(true);
             window.Activate();
-            CHECK(window.edit1->KeepsKey(VK_RETURN));
+            CHECK(window.edit1->KeepsKey(voxtane::KeyOf(VK_RETURN)));
             PostMessageW(window.edit1->Handle(), WM_KEYDOWN, VK_RETURN, 1);
             window.Pump(50);
             CHECK(GetFocus() == window.edit2->Handle());
@@ -125,7 +126,7 @@ TEST_CASE("Enter, Up and Down through the window's dialog manager")
     {
         TestWindow window(TestWindow::Kind::WithDefaultButton);
         window.Activate();
-        CHECK_FALSE(window.edit1->KeepsKey(VK_RETURN));
+        CHECK_FALSE(window.edit1->KeepsKey(voxtane::KeyOf(VK_RETURN)));
         Type(*window.edit1, L"12");
         PostMessageW(window.edit1->Handle(), WM_KEYDOWN, VK_RETURN, 1);
         window.Pump(50);
@@ -137,7 +138,7 @@ TEST_CASE("Enter, Up and Down through the window's dialog manager")
     {
         TestWindow window;
         window.Activate();
-        CHECK(window.edit1->KeepsKey(VK_ESCAPE));
+        CHECK(window.edit1->KeepsKey(voxtane::KeyOf(VK_ESCAPE)));
         Type(*window.edit1, L"12");
         PostMessageW(window.edit1->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
         window.Pump(50);
@@ -146,7 +147,7 @@ TEST_CASE("Enter, Up and Down through the window's dialog manager")
 
         TestWindow dialog(TestWindow::Kind::Dialog);
         dialog.Activate();
-        CHECK_FALSE(dialog.edit1->KeepsKey(VK_ESCAPE));
+        CHECK_FALSE(dialog.edit1->KeepsKey(voxtane::KeyOf(VK_ESCAPE)));
         Type(*dialog.edit1, L"12");
         PostMessageW(dialog.edit1->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
         dialog.Pump(50);
@@ -167,7 +168,7 @@ TEST_CASE("Enter, Up and Down through the window's dialog manager")
         CHECK(GetFocus() == window.edit1->Handle());
 
         window.edit1->SetArrowNext(false);
-        CHECK_FALSE(window.edit1->KeepsKey(VK_DOWN));
+        CHECK_FALSE(window.edit1->KeepsKey(voxtane::KeyOf(VK_DOWN)));
         PostMessageW(window.edit1->Handle(), WM_KEYDOWN, VK_DOWN, 1);
         window.Pump(50);
         CHECK(GetFocus() == window.edit1->Handle());
@@ -219,6 +220,18 @@ TEST_CASE("Shift and Ctrl chords from the keyboard")
         PressChord(window, {VK_SHIFT, VK_INSERT});
         CHECK(edit.Value() == 77);
         CHECK(edit.Text() == L"77");
+    }
+    SUBCASE("Ctrl+A selects nothing: Ctrl with a letter but C, V, X and Z types nothing")
+    {
+        Type(edit, L"8");
+        PressChord(window, {VK_CONTROL, 'A'});
+        int length = 0;
+        CHECK(Selection(edit.Handle(), &length) == 1);
+        CHECK(length == 0);
+        Type(edit, L"-");
+        CHECK(edit.Text() == L"-8");
+        PressChord(window, {VK_CONTROL, 'B'});
+        CHECK(edit.Text() == L"-8");
     }
     SUBCASE("Ctrl+V does nothing while read-only, and Ctrl+C still copies")
     {

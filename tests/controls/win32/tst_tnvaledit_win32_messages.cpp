@@ -3,12 +3,15 @@
 // parent's hand-back.
 #include "TestWindow.h"
 
+#include "NValEditTexts.h"
 #include "PlatformServices.h"
+#include "Utf16Text.h"
 
 #include <doctest/doctest.h>
 
 #include <imm.h>
 
+#include <stdexcept>
 #include <vector>
 
 using voxtane::TNValEdit;
@@ -245,7 +248,11 @@ TEST_CASE("focus and mouse")
         Click(window, edit1.Handle(), 2);
         Selection(edit1.Handle(), &length);
         CHECK(length > 0);
-        CHECK_FALSE(edit1.Fields().DoubleClicked);
+        // The release ended the double click: the next click is an ordinary one.
+        Sleep(GetDoubleClickTime() + 50);
+        Click(window, edit1.Handle());
+        CHECK(Selection(edit1.Handle(), &length) == 5);
+        CHECK(length == 0);
     }
     SUBCASE("the input method stays closed")
     {
@@ -337,4 +344,37 @@ TEST_CASE("a negative number is drawn in the minus colour")
         edit.SetValue(1);
         CHECK(pixelsOf(edit.Handle(), blue) > 0);
     }
+}
+
+// A step of the field's own that throws (here its OnKeyPress handler) ends at the subclass
+// procedure: the key changes nothing, and a warning box owned by the window tells of it once
+// the message is done, once however many messages fail before it opens.
+TEST_CASE("a failing step shows a warning once the message is done")
+{
+    TestWindow window;
+    window.Activate();
+    std::vector<std::wstring> warnings;
+    std::vector<HWND> owners;
+    const auto previous = voxtane::SetWarningHandler([&](HWND owner, const std::wstring& caption, const std::wstring& text) {
+        owners.push_back(owner);
+        warnings.push_back(caption + L"|" + text);
+    });
+    TNValEdit& edit = *window.edit1;
+    Type(edit, L"12");
+    edit.SetOnKeyPress([](TNValEdit&, char&) { throw std::runtime_error("no memory left"); });
+
+    Type(edit, L"56");
+    CHECK(warnings.empty());
+    window.Pump(100);
+    const std::wstring expected = voxtane::Utf8ToWide(voxtane::NValEditTexts::FailureCaption) + L"|"
+                                + voxtane::Utf8ToWide(voxtane::NValEditTexts::FailureWarning) + L"\nno memory left";
+    CHECK(warnings == std::vector<std::wstring>{expected});
+    CHECK(owners == std::vector<HWND>{window.hwnd});
+    CHECK(edit.Text() == L"12");
+
+    // Once the box is closed, a new failure shows again.
+    Type(edit, L"7");
+    window.Pump(100);
+    CHECK(warnings.size() == 2);
+    voxtane::SetWarningHandler(previous);
 }
