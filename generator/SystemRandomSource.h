@@ -7,8 +7,8 @@ namespace voxtane {
 using SystemRandomSource = BCryptRandomSource;
 }
 #else
-#include "SodiumRandomSource.h"
+#include "ChaCha20RandomSource.h"
 namespace voxtane {
-using SystemRandomSource = SodiumRandomSource;
+using SystemRandomSource = ChaCha20RandomSource;
 }
 #endif

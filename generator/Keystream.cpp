@@ -1,0 +1,100 @@
+#include "Keystream.h"
+
+#include "SecureWipe.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace voxtane {
+
+namespace {
+
+const EVP_CIPHER* CipherOf(KeystreamCipher cipher)
+{
+    return cipher == KeystreamCipher::ChaCha20 ? EVP_chacha20() : EVP_aes_256_ctr();
+}
+
+[[noreturn]] void Fail()
+{
+    throw std::runtime_error("libcrypto could not run the keystream cipher");
+}
+
+// The initial counter block of either cipher: all zeros (ChaCha20's block counter and
+// nonce, AES-CTR's counter).
+constexpr unsigned char ZeroCounter[16] = {};
+
+} // namespace
+
+Keystream::Keystream(KeystreamCipher cipher) : context_(EVP_CIPHER_CTX_new()), cipher_(cipher)
+{
+    if (!context_)
+        Fail();
+}
+
+Keystream::~Keystream()
+{
+    // Frees the cipher's state after clearing it, key schedule included.
+    EVP_CIPHER_CTX_free(context_);
+}
+
+void Keystream::Rekey(std::span<const unsigned char, KeystreamKeySize> key)
+{
+    // Only the first key names the cipher: a later one reuses the context as it stands,
+    // which costs a key set-up and no look-up of the cipher.
+    const EVP_CIPHER* cipher = EVP_CIPHER_CTX_get0_cipher(context_) ? nullptr : CipherOf(cipher_);
+    if (EVP_EncryptInit_ex(context_, cipher, nullptr, key.data(), ZeroCounter) != 1)
+        Fail();
+}
+
+void Keystream::Generate(std::span<unsigned char> zeros)
+{
+    while (!zeros.empty()) {
+        const int size = static_cast<int>(std::min<std::size_t>(zeros.size(), INT_MAX / 2));
+        int written = 0;
+        if (EVP_EncryptUpdate(context_, zeros.data(), &written, zeros.data(), size) != 1 || written != size)
+            Fail();
+        zeros = zeros.subspan(static_cast<std::size_t>(size));
+    }
+}
+
+ErasingKeystream::ErasingKeystream(KeystreamCipher cipher, std::size_t chunkSize)
+    : stream_(cipher), chunkSize_(chunkSize)
+{
+}
+
+ErasingKeystream::~ErasingKeystream()
+{
+    SecureWipe(nextKey_.data(), nextKey_.size());
+}
+
+void ErasingKeystream::Rekey(std::span<const unsigned char, KeystreamKeySize> key)
+{
+    StartChunk(key);
+    sinceRekey_ = 0;
+}
+
+void ErasingKeystream::StartChunk(std::span<const unsigned char, KeystreamKeySize> key)
+{
+    stream_.Rekey(key);
+    SecureWipe(nextKey_.data(), nextKey_.size());
+    stream_.Generate(nextKey_);
+    chunkLeft_ = chunkSize_;
+}
+
+void ErasingKeystream::Generate(std::span<unsigned char> zeros)
+{
+    while (!zeros.empty()) {
+        if (chunkLeft_ == 0)
+            StartChunk(nextKey_);
+        const std::size_t size = std::min(chunkLeft_, zeros.size());
+        stream_.Generate(zeros.first(size));
+        zeros = zeros.subspan(size);
+        chunkLeft_ -= size;
+        sinceRekey_ += size;
+    }
+}
+
+} // namespace voxtane
