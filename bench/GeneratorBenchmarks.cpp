@@ -144,7 +144,7 @@ void BM_DrawOnly(benchmark::State& state, DrawPath path)
 void BM_Keystream(benchmark::State& state, KeystreamCipher cipher)
 {
     ErasingKeystream stream(cipher, std::size_t(state.range(0)));
-    stream.Rekey(KeystreamKey{});
+    stream.Rekey(KeystreamSeed{});
     std::vector<unsigned char> buffer(BufferedRandomSource::BlockSize);
     for (auto _ : state) {
         std::fill(buffer.begin(), buffer.end(), 0);

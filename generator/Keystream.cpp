@@ -17,14 +17,13 @@ const EVP_CIPHER* CipherOf(KeystreamCipher cipher)
     return cipher == KeystreamCipher::ChaCha20 ? EVP_chacha20() : EVP_aes_256_ctr();
 }
 
+constexpr std::size_t KeyBytes = 32;
+static_assert(KeystreamSeedSize == KeyBytes + 16, "a seed is a key and a counter block");
+
 [[noreturn]] void Fail()
 {
     throw std::runtime_error("libcrypto could not run the keystream cipher");
 }
-
-// The initial counter block of either cipher: all zeros (ChaCha20's block counter and
-// nonce, AES-CTR's counter).
-constexpr unsigned char ZeroCounter[16] = {};
 
 } // namespace
 
@@ -40,12 +39,12 @@ Keystream::~Keystream()
     EVP_CIPHER_CTX_free(context_);
 }
 
-void Keystream::Rekey(std::span<const unsigned char, KeystreamKeySize> key)
+void Keystream::Rekey(std::span<const unsigned char, KeystreamSeedSize> seed)
 {
-    // Only the first key names the cipher: a later one reuses the context as it stands,
+    // Only the first seed names the cipher: a later one reuses the context as it stands,
     // which costs a key set-up and no look-up of the cipher.
     const EVP_CIPHER* cipher = EVP_CIPHER_CTX_get0_cipher(context_) ? nullptr : CipherOf(cipher_);
-    if (EVP_EncryptInit_ex(context_, cipher, nullptr, key.data(), ZeroCounter) != 1)
+    if (EVP_EncryptInit_ex(context_, cipher, nullptr, seed.data(), seed.data() + KeyBytes) != 1)
         Fail();
 }
 
@@ -67,20 +66,20 @@ ErasingKeystream::ErasingKeystream(KeystreamCipher cipher, std::size_t chunkSize
 
 ErasingKeystream::~ErasingKeystream()
 {
-    SecureWipe(nextKey_.data(), nextKey_.size());
+    SecureWipe(nextSeed_.data(), nextSeed_.size());
 }
 
-void ErasingKeystream::Rekey(std::span<const unsigned char, KeystreamKeySize> key)
+void ErasingKeystream::Rekey(std::span<const unsigned char, KeystreamSeedSize> seed)
 {
-    StartChunk(key);
+    StartChunk(seed);
     sinceRekey_ = 0;
 }
 
-void ErasingKeystream::StartChunk(std::span<const unsigned char, KeystreamKeySize> key)
+void ErasingKeystream::StartChunk(std::span<const unsigned char, KeystreamSeedSize> seed)
 {
-    stream_.Rekey(key);
-    SecureWipe(nextKey_.data(), nextKey_.size());
-    stream_.Generate(nextKey_);
+    stream_.Rekey(seed);
+    SecureWipe(nextSeed_.data(), nextSeed_.size());
+    stream_.Generate(nextSeed_);
     chunkLeft_ = chunkSize_;
 }
 
@@ -88,7 +87,7 @@ void ErasingKeystream::Generate(std::span<unsigned char> zeros)
 {
     while (!zeros.empty()) {
         if (chunkLeft_ == 0)
-            StartChunk(nextKey_);
+            StartChunk(nextSeed_);
         const std::size_t size = std::min(chunkLeft_, zeros.size());
         stream_.Generate(zeros.first(size));
         zeros = zeros.subspan(size);

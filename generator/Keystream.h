@@ -12,11 +12,13 @@ namespace voxtane {
 // The stream ciphers that libcrypto runs at full speed on this kind of processor.
 enum class KeystreamCipher { ChaCha20, Aes256Ctr };
 
-inline constexpr std::size_t KeystreamKeySize = 32;
-using KeystreamKey = std::array<unsigned char, KeystreamKeySize>;
+// What starts a keystream: the 32-byte key, then the 16-byte initial counter block (for
+// ChaCha20 its block counter and nonce).
+inline constexpr std::size_t KeystreamSeedSize = 48;
+using KeystreamSeed = std::array<unsigned char, KeystreamSeedSize>;
 
-// A cipher's keystream from OpenSSL's libcrypto: its encryption of zero bytes under a key,
-// from a zero nonce and counter, continued from call to call until the next key.
+// A cipher's keystream from OpenSSL's libcrypto: its encryption of zero bytes in counter
+// mode, continued from call to call until the next seed.
 class Keystream {
 public:
     // Throws std::runtime_error when libcrypto cannot set the cipher up.
@@ -25,8 +27,8 @@ public:
     Keystream(const Keystream&) = delete;
     Keystream& operator=(const Keystream&) = delete;
 
-    // Starts the keystream of `key` from its beginning; the previous key's state is gone.
-    void Rekey(std::span<const unsigned char, KeystreamKeySize> key);
+    // Starts the keystream of `seed` from its beginning; the previous key's state is gone.
+    void Rekey(std::span<const unsigned char, KeystreamSeedSize> seed);
 
     // Overwrites `zeros`, which must hold zero bytes, with the next bytes of the keystream.
     void Generate(std::span<unsigned char> zeros);
@@ -36,10 +38,10 @@ private:
     KeystreamCipher cipher_;
 };
 
-// A keystream with fast key erasure, as the Linux kernel runs its generator: every key
-// makes one chunk, whose first KeystreamKeySize bytes are kept back as the key of the next
-// chunk and the rest handed out. Once a chunk is done its key is overwritten, so the
-// state held afterwards does not give away any earlier chunk.
+// A keystream with fast key erasure, as the Linux kernel's generator and CTR_DRBG run
+// theirs: every seed makes one chunk, whose first KeystreamSeedSize bytes are kept back as
+// the seed of the next chunk and the rest handed out. Once a chunk is done its key is
+// overwritten, so the state held afterwards does not give away any earlier chunk.
 class ErasingKeystream {
 public:
     ErasingKeystream(KeystreamCipher cipher, std::size_t chunkSize);
@@ -47,23 +49,23 @@ public:
     ErasingKeystream(const ErasingKeystream&) = delete;
     ErasingKeystream& operator=(const ErasingKeystream&) = delete;
 
-    // Starts a new chunk under `key`, which the caller wipes.
-    void Rekey(std::span<const unsigned char, KeystreamKeySize> key);
+    // Starts a new chunk under `seed`, which the caller wipes.
+    void Rekey(std::span<const unsigned char, KeystreamSeedSize> seed);
 
     // Overwrites `zeros`, which must hold zero bytes, with output; Rekey first.
     void Generate(std::span<unsigned char> zeros);
 
-    // Output bytes, the kept-back keys left out, handed out since the last Rekey.
+    // Output bytes, the kept-back seeds left out, handed out since the last Rekey.
     std::uint64_t SinceRekey() const { return sinceRekey_; }
 
 private:
-    void StartChunk(std::span<const unsigned char, KeystreamKeySize> key);
+    void StartChunk(std::span<const unsigned char, KeystreamSeedSize> seed);
 
     Keystream stream_;
     std::size_t chunkSize_;
     std::size_t chunkLeft_ = 0;
     std::uint64_t sinceRekey_ = 0;
-    KeystreamKey nextKey_{};
+    KeystreamSeed nextSeed_{};
 };
 
 } // namespace voxtane

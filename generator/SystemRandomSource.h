@@ -7,8 +7,8 @@ namespace voxtane {
 using SystemRandomSource = BCryptRandomSource;
 }
 #else
-#include "ChaCha20RandomSource.h"
+#include "AesCtrRandomSource.h"
 namespace voxtane {
-using SystemRandomSource = ChaCha20RandomSource;
+using SystemRandomSource = AesCtrRandomSource;
 }
 #endif

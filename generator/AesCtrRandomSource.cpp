@@ -1,4 +1,4 @@
-#include "ChaCha20RandomSource.h"
+#include "AesCtrRandomSource.h"
 
 #include "SecureWipe.h"
 
@@ -33,50 +33,50 @@ void CountForksOnce()
 
 // getrandom blocks only until the kernel's generator is first seeded, and a request of up
 // to 256 bytes is then served whole.
-void KeyFromKernel(std::span<unsigned char, KeystreamKeySize> key)
+void SeedFromKernel(std::span<unsigned char, KeystreamSeedSize> seed)
 {
     ssize_t got = 0;
     do
-        got = getrandom(key.data(), key.size(), 0);
+        got = getrandom(seed.data(), seed.size(), 0);
     while (got < 0 && errno == EINTR);
-    if (got != ssize_t(key.size()))
+    if (got != ssize_t(seed.size()))
         throw std::runtime_error(std::string("getrandom failed: ")
                                  + (got < 0 ? std::strerror(errno) : "short read"));
 }
 
 } // namespace
 
-ChaCha20RandomSource::ChaCha20RandomSource() : ChaCha20RandomSource(KeyFromKernel) {}
+AesCtrRandomSource::AesCtrRandomSource() : AesCtrRandomSource(SeedFromKernel) {}
 
-ChaCha20RandomSource::ChaCha20RandomSource(KeySupply supply)
-    : supply_(std::move(supply)), stream_(KeystreamCipher::ChaCha20, ChunkSize)
+AesCtrRandomSource::AesCtrRandomSource(SeedSupply supply)
+    : supply_(std::move(supply)), stream_(KeystreamCipher::Aes256Ctr, ChunkSize)
 {
     CountForksOnce();
 }
 
-bool ChaCha20RandomSource::Stale() const
+bool AesCtrRandomSource::Stale() const
 {
     return forkCount_ != forks.load(std::memory_order_relaxed);
 }
 
-void ChaCha20RandomSource::Rekey()
+void AesCtrRandomSource::Rekey()
 {
     const std::uint64_t seen = forks.load(std::memory_order_relaxed);
     keyed_ = false;
-    KeystreamKey key{};
+    KeystreamSeed seed{};
     try {
-        supply_(key);
-        stream_.Rekey(key);
+        supply_(seed);
+        stream_.Rekey(seed);
     } catch (...) {
-        SecureWipe(key.data(), key.size());
+        SecureWipe(seed.data(), seed.size());
         throw;
     }
-    SecureWipe(key.data(), key.size());
+    SecureWipe(seed.data(), seed.size());
     forkCount_ = seen;
     keyed_ = true;
 }
 
-void ChaCha20RandomSource::Fill(std::span<unsigned char> zeros)
+void AesCtrRandomSource::Fill(std::span<unsigned char> zeros)
 {
     // A forked child's keystream state is a copy of its parent's, so it is replaced before
     // it makes a byte.
