@@ -1,8 +1,28 @@
 #include "BlockOutput.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace voxtane {
+
+namespace {
+
+// Copies one line of a run. A call of memcpy for each short line costs more than the copy
+// itself, so a line of 32 bytes or more goes in fixed 32-byte pieces, which the compiler
+// makes into a few vector moves, the last piece overlapping the one before.
+void CopyLine(const char* from, std::size_t size, char* to)
+{
+    constexpr std::size_t Piece = 32;
+    if (size < Piece) {
+        std::memcpy(to, from, size);
+        return;
+    }
+    for (std::size_t done = 0; done + Piece < size; done += Piece)
+        std::memcpy(to + done, from + done, Piece);
+    std::memcpy(to + size - Piece, from + size - Piece, Piece);
+}
+
+} // namespace
 
 BlockOutput::BlockOutput(OutputChannel& channel, const StopFlag* stop)
     : channel_(channel), stop_(stop), buffer_(std::make_unique_for_overwrite<char[]>(BlockSize))
@@ -58,7 +78,7 @@ void BlockOutput::AppendLines(std::string_view lines, std::size_t count, std::st
         StopIfAsked();
         char* to = buffer_.get() + size_;
         for (std::size_t line = done; line < done + fit; ++line, to += stride) {
-            std::copy_n(lines.data() + line * length, length, to);
+            CopyLine(lines.data() + line * length, length, to);
             std::copy(lineEnd.begin(), lineEnd.end(), to + length);
         }
         size_ += fit * stride;
