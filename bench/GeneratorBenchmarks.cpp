@@ -3,7 +3,7 @@
 #include "CharPoolBuilders.h"
 #include "CharacterDraw.h"
 #include "DrawPathChoice.h"
-#include "Keystream.h"
+#include "ErasingKeystream.h"
 #include "SystemRandomSource.h"
 #include "StringGenerator.h"
 

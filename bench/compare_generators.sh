@@ -81,8 +81,11 @@ awk -F, '
             if (name[i] == "openssl rand")
                 continue
             v = mean[name[i]]
-            goal = name[i] ~ /avx512/ ? 0.5 : 0.7
-            printf "%-38s %8.4f s  %.2f times openssl rand; within %.1f times: %s\n", name[i], v, v / o, goal, (v <= goal * o) ? "yes" : "no"
+            printf "%-38s %8.4f s  %.2f times openssl rand", name[i], v, v / o
+            goal = name[i] ~ /avx512/ ? 0.5 : name[i] ~ /avx2/ ? 0.7 : 0
+            if (goal)
+                printf "; within %.1f times: %s", goal, (v <= goal * o) ? "yes" : "no"
+            printf "\n"
         }
     }' "$tmp/source.csv"
 
@@ -94,7 +97,7 @@ echo
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$tmp/keystream.csv"
 openssl speed -seconds 3 -bytes 65536 -evp aes-256-ctr 2>/dev/null | tail -n 1 >"$tmp/speed.txt"
 awk -F, 'NR == FNR { if ($1 ~ /_median"?$/) ours = $6; next }
-    { theirs = $NF; sub(/k$/, "", theirs); theirs *= 1000 }
+    { n = split($0, field, " "); theirs = field[n]; sub(/k$/, "", theirs); theirs *= 1000 }
     END {
         printf "keystream (AES-256-CTR, 1 MiB a key)   %.2f GB/s\n", ours / 1e9
         printf "openssl speed -evp aes-256-ctr, 64 KiB %.2f GB/s\n", theirs / 1e9

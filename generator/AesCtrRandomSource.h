@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BufferedRandomSource.h"
-#include "Keystream.h"
+#include "ErasingKeystream.h"
 
 #include <cstdint>
 #include <functional>
