@@ -3,6 +3,7 @@
 #include "CharPoolBuilders.h"
 #include "CharacterDraw.h"
 #include "DrawPathChoice.h"
+#include "ErasingKeystream.h"
 #include "SystemRandomSource.h"
 #include "StringGenerator.h"
 
@@ -137,6 +138,22 @@ void BM_DrawOnly(benchmark::State& state, DrawPath path)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
 
+// A keystream with fast key erasure alone, written into one 64 KiB buffer as the source
+// fills it, for each cipher and a range of chunk sizes between keys: the figure to hold
+// against `openssl speed -evp` for the same cipher.
+void BM_Keystream(benchmark::State& state, KeystreamCipher cipher)
+{
+    ErasingKeystream stream(cipher, std::size_t(state.range(0)));
+    stream.Rekey(KeystreamSeed{});
+    std::vector<unsigned char> buffer(BufferedRandomSource::BlockSize);
+    for (auto _ : state) {
+        std::fill(buffer.begin(), buffer.end(), 0);
+        stream.Generate(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(buffer.size()));
+}
+
 void BM_UsualPatternLargestCount(benchmark::State& state, DrawPath path)
 {
     GenerationSettings settings = UsualSettings();
@@ -175,6 +192,12 @@ void RegisterBenchmarks(const std::vector<DrawPath>& paths)
             benchmark::RegisterBenchmark("BM_LargestBatchBytesAlone", BM_LargestBatchBytesAlone)
                 ->Unit(benchmark::kMillisecond);
     }
+    const std::pair<const char*, KeystreamCipher> ciphers[] = {
+        {"BM_Keystream/ChaCha20", KeystreamCipher::ChaCha20},
+        {"BM_Keystream/AES-256-CTR", KeystreamCipher::Aes256Ctr},
+    };
+    for (const auto& [name, cipher] : ciphers)
+        benchmark::RegisterBenchmark(name, BM_Keystream, cipher)->RangeMultiplier(4)->Range(16 * 1024, 16 * 1024 * 1024);
 }
 
 } // namespace

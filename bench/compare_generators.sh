@@ -1,7 +1,8 @@
 #!/bin/sh
 # compare_generators.sh: times voxtane-gen against pwgen and apg on 9999 strings of
-# 99 characters and against openssl's CSPRNG on 100 MB, and shows that its peak memory
-# does not grow with the count.
+# 99 characters and against openssl's CSPRNG on 100 MB, its keystream against openssl's
+# own speed for the cipher, the largest batch on each draw path, and shows that its peak
+# memory does not grow with the count.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -52,9 +53,10 @@ awk -F, -v scale=$apg_scale -v apg="$apg_cmd" '
         printf "voxtane-gen at least 10 times faster than pwgen -s: %s\n", (mean["pwgen"] >= 10 * v) ? "yes" : "no"
     }' "$tmp/times.csv"
 
-# The speed its kind of random source allows: a million strings of 99 characters and
-# their line ends, 100 MB, against as many bytes of openssl's CSPRNG (AES-CTR), in the
-# same run, once for each draw path this processor has.
+# A million strings of 99 characters and their line ends, 100 MB, against as many bytes of
+# openssl's CSPRNG (its AES-256 CTR_DRBG), both to /dev/null, in the same run, once for each
+# draw path this processor has. The goals: half openssl's time on the fastest path, 0.7
+# times on the AVX2 path, which the Windows and most Linux machines take.
 check 1000000 "$vox" -l 99 -n 1000000
 paths=
 for path in portable avx2 avx512; do
@@ -79,9 +81,35 @@ awk -F, '
             if (name[i] == "openssl rand")
                 continue
             v = mean[name[i]]
-            printf "%-38s %8.4f s  %.2f times openssl rand; within 1.5 times: %s\n", name[i], v, v / o, (v <= 1.5 * o) ? "yes" : "no"
+            printf "%-38s %8.4f s  %.2f times openssl rand", name[i], v, v / o
+            goal = name[i] ~ /avx512/ ? 0.5 : name[i] ~ /avx2/ ? 0.7 : 0
+            if (goal)
+                printf "; within %.1f times: %s", goal, (v <= goal * o) ? "yes" : "no"
+            printf "\n"
         }
     }' "$tmp/source.csv"
+
+# The keystream alone, with the chunk size between keys that the source uses, against
+# openssl's own figure for the cipher in blocks of the source's size (goal: 70% or more).
+bench=build/bench/generator_bench
+echo
+"$bench" --benchmark_filter='^BM_Keystream/AES-256-CTR/1048576$' --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$tmp/keystream.csv"
+openssl speed -seconds 3 -bytes 65536 -evp aes-256-ctr 2>/dev/null | tail -n 1 >"$tmp/speed.txt"
+awk -F, 'NR == FNR { if ($1 ~ /_median"?$/) ours = $6; next }
+    { n = split($0, field, " "); theirs = field[n]; sub(/k$/, "", theirs); theirs *= 1000 }
+    END {
+        printf "keystream (AES-256-CTR, 1 MiB a key)   %.2f GB/s\n", ours / 1e9
+        printf "openssl speed -evp aes-256-ctr, 64 KiB %.2f GB/s\n", theirs / 1e9
+        printf "ratio %.2f; at least 0.7: %s\n", ours / theirs, (ours >= 0.7 * theirs) ? "yes" : "no"
+    }' "$tmp/keystream.csv" "$tmp/speed.txt"
+
+# The largest batch the window makes (9999 x 99) on each path, in-process, against the
+# random bytes it uses alone, in the build type this build was made with.
+echo
+echo "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' build/CMakeCache.txt | grep . || echo RelWithDebInfo)"
+"$bench" --benchmark_filter='LargestBatch' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true 2>/dev/null | grep -E 'Benchmark|median'
 
 # The strings are streamed, so ten thousand times the count should need no more memory.
 rss() { /usr/bin/time -f %M -o "$tmp/rss" "$vox" -n "$1" >/dev/null && cat "$tmp/rss"; }

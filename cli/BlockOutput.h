@@ -4,7 +4,7 @@
 #include "StopFlag.h"
 
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace voxtane {
@@ -29,12 +29,19 @@ public:
     void Append(std::string_view piece);
     // One piece given in two parts, such as a line and its line end.
     void Append(std::string_view head, std::string_view tail);
+    // `count` lines of one length, back to back in `lines`, each followed by `lineEnd`:
+    // each line and its end are one piece, copied straight into the block.
+    void AppendLines(std::string_view lines, std::size_t count, std::string_view lineEnd);
     void Flush();
 
 private:
+    // Writes what the output holds and throws OutputStopped once a stop was asked for.
+    void StopIfAsked();
+
     OutputChannel& channel_;
     const StopFlag* stop_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;  // bytes held in buffer_
 };
 
 } // namespace voxtane

@@ -29,12 +29,14 @@ void BufferedRandomSource::Randomize()
 {
     SecureWipe(buffer_.data(), buffer_.size());
     next_ = buffer_.size();
+    Freshen();
 }
 
 void BufferedRandomSource::Refill()
 {
     // Used up until the fill succeeds, so that after a failure a later call asks the
     // system again rather than handing out what the failed call left.
+    SecureWipe(buffer_.data() + next_, buffer_.size() - next_);
     next_ = buffer_.size();
     try {
         Fill(buffer_);

@@ -17,12 +17,17 @@ public:
 
     void TakeLine(std::string_view line) override
     {
-        if (rule_.IsMetBy(line)) {
+        if (Passes(line))
             sink_.TakeLine(line);
-            ++delivered_;
-            misses_ = 0;
-        } else {
-            ++misses_;
+    }
+
+    void TakeAsciiLines(std::string_view lines, std::size_t count) override
+    {
+        const std::size_t length = count == 0 ? 0 : lines.size() / count;
+        for (std::size_t line = 0; line < count; ++line) {
+            const std::string_view text = lines.substr(line * length, length);
+            if (Passes(text))
+                sink_.TakeAsciiLines(text, 1);
         }
     }
 
@@ -30,6 +35,17 @@ public:
     int Misses() const { return misses_; }
 
 private:
+    bool Passes(std::string_view line)
+    {
+        if (!rule_.IsMetBy(line)) {
+            ++misses_;
+            return false;
+        }
+        ++delivered_;
+        misses_ = 0;
+        return true;
+    }
+
     const EachClassRule& rule_;
     LineSink& sink_;
     std::int32_t delivered_ = 0;

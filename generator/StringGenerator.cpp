@@ -59,8 +59,8 @@ BatchOutcome GenerateLengthLines(const GenerationSettings& settings,
         const std::size_t drawn = DrawCharacters(table, characters, random);
         // The lines finished before a give-up are delivered; the one it hit is dropped.
         const std::size_t finished = length == 0 ? lines : drawn / length;
-        for (std::size_t line = 0; line < finished; ++line)
-            sink.TakeLine(block.view().substr(line * length, length));
+        if (finished > 0)
+            sink.TakeAsciiLines(block.view().substr(0, finished * length), finished);
         if (drawn < characters.size())
             return BatchOutcome::boGaveUp;
         done += lines;
@@ -96,13 +96,19 @@ BatchOutcome GeneratePatternLines(const GenerationSettings& settings,
             return true;
         });
 
+    // Drawn characters are ASCII, so the pattern's literals alone say whether a line is.
+    const bool ascii = std::all_of(settings.Pattern.begin(), settings.Pattern.end(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
     WipedText line(settings.Pattern);
     for (std::int32_t lineIndex = 0; lineIndex < settings.Count; ++lineIndex) {
         for (const PlaceholderRun& run : runs) {
             if (DrawCharacters(*run.table, {line.data() + run.first, run.length}, random) < run.length)
                 return BatchOutcome::boGaveUp;
         }
-        sink.TakeLine(line.view());
+        if (ascii)
+            sink.TakeAsciiLines(line.view(), 1);
+        else
+            sink.TakeLine(line.view());
     }
     return BatchOutcome::boCompleted;
 }

@@ -7,8 +7,8 @@ namespace voxtane {
 using SystemRandomSource = BCryptRandomSource;
 }
 #else
-#include "SodiumRandomSource.h"
+#include "AesCtrRandomSource.h"
 namespace voxtane {
-using SystemRandomSource = SodiumRandomSource;
+using SystemRandomSource = AesCtrRandomSource;
 }
 #endif

@@ -8,7 +8,8 @@ set -eu
 # gives xprop, which reads window titles as the window manager sees them.
 # at-spi2-core, dbus-bin, dbus-x11 and python3-pyatspi let a test read the window as a screen
 # reader does, over the accessibility bus.
-# doctest-dev is the test framework of the plain C++ code.
+# doctest-dev is the test framework of the plain C++ code. libssl-dev gives libcrypto, whose
+# AES-256-CTR keystream is the random source on Linux.
 # g++-mingw-w64-x86-64-posix cross-builds the Windows programs and wine/wine64 run their
 # tests; msitools, wixl and icoutils make the Windows installer and icon, faketime holds
 # wixl's clock at the commit's time and zip packs the Windows zip; openbox manages
@@ -19,7 +20,7 @@ set -eu
 # menu entry, metainfo and manual pages. git gives the Windows build the commit and its time,
 # which stamp the programs and packages. locales and libc-l10n give the ja_JP.UTF-8 locale
 # and the C library's Japanese messages, which voxtane-gen's Japanese runs and their tests use.
-packages="git g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-dev libsodium-dev
+packages="git g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-dev libssl-dev
 libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils
 at-spi2-core dbus-bin dbus-x11 python3-pyatspi
 librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils doctest-dev

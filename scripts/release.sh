@@ -37,7 +37,7 @@ sha256sum -- *.deb *.msi *.zip *.tar.gz >SHA256SUMS
     echo "Voxtane $version, commit $(git -C "$root" rev-parse HEAD), SOURCE_DATE_EPOCH $SOURCE_DATE_EPOCH"
     echo "Built on Debian $(cat /etc/debian_version), $(dpkg --print-architecture), with these packages:"
     dpkg-query -W -f='${Package} ${Version}\n' g++ cmake ninja-build binutils dpkg-dev qt6-base-dev \
-        libsodium-dev help2man librsvg2-bin gzip xz-utils g++-mingw-w64-x86-64-posix \
+        libssl-dev help2man librsvg2-bin gzip xz-utils g++-mingw-w64-x86-64-posix \
         binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wixl msitools faketime zip icoutils
     echo "and these versions, as the tools give them:"
     for tool in g++ ld x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-ld cmake wixl; do

@@ -58,8 +58,8 @@ left for some position, or because 100001 strings in a row missed a class under
 output could not be written.
 )";
     case MessageId::HelpSourcePosix:
-        return "Every character comes from a cryptographically secure generator (libsodium's,\n"
-               "keyed from the operating system's random source).\n";
+        return "Every character comes from a cryptographically secure generator (AES-256-CTR\n"
+               "from OpenSSL's libcrypto, keyed from the operating system's random source).\n";
     case MessageId::HelpSourceWindows:
         return "Every character comes from a cryptographically secure generator (Windows'\n"
                "BCryptGenRandom, the system's preferred random source).\n";

@@ -62,8 +62,8 @@ constexpr std::string_view Texts(MessageId id)
 ませんでした。
 )";
     case MessageId::HelpSourcePosix:
-        return "文字はすべて、暗号論的に安全な乱数生成器（OS の乱数源から鍵を得た\n"
-               "libsodium の生成器）から選びます。\n";
+        return "文字はすべて、暗号論的に安全な乱数生成器（OS の乱数源から鍵を得た、\n"
+               "OpenSSL の libcrypto による AES-256-CTR の生成器）から選びます。\n";
     case MessageId::HelpSourceWindows:
         return "文字はすべて、暗号論的に安全な乱数生成器（Windows が推奨する乱数源\n"
                "BCryptGenRandom）から選びます。\n";

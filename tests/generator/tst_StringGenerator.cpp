@@ -4,6 +4,7 @@
 #include "PoolTestSupport.h"
 #include "ScriptedRandomSource.h"
 #include "StringGenerator.h"
+#include "TestRandomSources.h"
 
 #include <doctest/doctest.h>
 
@@ -162,6 +163,36 @@ TEST_CASE("Pattern mode draws placeholders and copies everything else")
         REQUIRE(GenerateBatch(settings, sink, random) == BatchOutcome::boCompleted);
         CHECK(sink.lines == row.lines);
         CHECK(random.UsedCount() == row.script.size());
+    }
+}
+
+// A sink need not read a line to know whether it is ASCII: length mode's lines always are,
+// and a pattern's are exactly when its literals are.
+TEST_CASE("Lines come marked as ASCII when they are so by construction")
+{
+    struct Row {
+        std::string_view name;
+        GenerationMode mode;
+        std::string pattern;
+        bool knownAscii;
+    };
+    const Row rows[] = {
+        {"length mode", GenerationMode::gmLength, "", true},
+        {"an ASCII pattern", GenerationMode::gmPattern, "XX-xx 00", true},
+        {"a pattern with a two-byte character", GenerationMode::gmPattern, "\x83\x68" "X", false},
+        {"a pattern with half-width katakana", GenerationMode::gmPattern, "\xB1" "X", false},
+    };
+    for (const auto& row : rows) {
+        INFO(row.name);
+        GenerationSettings settings = LengthSettings(AllOptions);
+        settings.Mode = row.mode;
+        settings.Pattern = row.pattern;
+        settings.Count = 3;
+        CountingRandomSource random;
+        CollectingLineSink sink;
+
+        REQUIRE(GenerateBatch(settings, sink, random) == BatchOutcome::boCompleted);
+        CHECK(sink.knownAscii == std::vector<bool>(3, row.knownAscii));
     }
 }
 
