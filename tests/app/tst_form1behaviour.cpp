@@ -1,3 +1,4 @@
+#include "FormCore.h"
 #include "LabelPanel.h"
 #include "StringGenerator.h"
 #include "NamedControl.h"
@@ -226,6 +227,11 @@ private slots:
     void strengthHintFollowsEachControl_data();
     void strengthHintFollowsEachControl();
     void strengthHintFollowsTheShownLength();
+    void arrowKeysMoveBetweenTheModeOptions_data();
+    void arrowKeysMoveBetweenTheModeOptions();
+    void everyClickAndChangeReachesTheCore_data();
+    void everyClickAndChangeReachesTheCore();
+    void stepFailingOutsideARunShowsAWarning();
 
     void readableUnderADarkPalette_data();
     void readableUnderADarkPalette();
@@ -704,6 +710,139 @@ void TestForm1Behaviour::failedRunWarnsAndKeepsTheList()
     Named<QPushButton>(form, "Button1")->click();
     QCOMPARE(ListLines(form).size(), 10);
     QVERIFY(Named<OutputList>(form, "Memo1")->toPlainText() != list);
+}
+
+// As in any dialog, and as in the Win32 window: Down and Right go to the next mode option,
+// Up and Left to the previous one, round from the last to the first, selecting it.
+void TestForm1Behaviour::arrowKeysMoveBetweenTheModeOptions_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+    const QString length = QStringLiteral("RadioButton1");
+    const QString pattern = QStringLiteral("RadioButton2");
+    QTest::newRow("Down from length mode selects pattern mode") << length << int(Qt::Key_Down) << pattern;
+    QTest::newRow("Right from length mode selects pattern mode") << length << int(Qt::Key_Right) << pattern;
+    QTest::newRow("Up from length mode wraps round to pattern mode") << length << int(Qt::Key_Up) << pattern;
+    QTest::newRow("Left from length mode wraps round to pattern mode") << length << int(Qt::Key_Left) << pattern;
+    QTest::newRow("Down from pattern mode wraps round to length mode") << pattern << int(Qt::Key_Down) << length;
+    QTest::newRow("Up from pattern mode selects length mode") << pattern << int(Qt::Key_Up) << length;
+}
+
+void TestForm1Behaviour::arrowKeysMoveBetweenTheModeOptions()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    auto* start = form.findChild<QRadioButton*>(from);
+    QTest::mouseClick(start, Qt::LeftButton);
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+
+    QTest::keyClick(start, Qt::Key(key));
+    auto* option = form.findChild<QRadioButton*>(reached);
+    QCOMPARE(QApplication::focusWidget(), option);
+    QVERIFY(option->isChecked());
+    QVERIFY(!start->isChecked());
+    // The mode the option stands for is applied.
+    QCOMPARE(Named<QLineEdit>(form, "Edit1")->isEnabled(), reached == QStringLiteral("RadioButton2"));
+    QCOMPARE(Named<TNValEdit>(form, "NValEdit1")->isEnabled(), reached == QStringLiteral("RadioButton1"));
+}
+
+// Each control that has a click or a change of its own reports it, and the window does
+// what the core's table says of that control: run, apply the mode, show the strength. A
+// step the window left out would leave its mark (the list, the labels, the tooltip)
+// unchanged.
+void TestForm1Behaviour::everyClickAndChangeReachesTheCore_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const ControlLayout& control : FormControls()) {
+        switch (control.kind) {
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
+        case ControlKind::Button:
+        case ControlKind::TextField:
+        case ControlKind::NumericField:
+            QTest::addRow("%s", control.name.data()) << QString::fromLatin1(control.name.data());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TestForm1Behaviour::everyClickAndChangeReachesTheCore()
+{
+    QFETCH(QString, name);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    const ControlLayout& control = ControlNamed(name.toStdString());
+    auto* runButton = Named<QPushButton>(form, "Button1");
+    auto* list = Named<OutputList>(form, "Memo1");
+    auto* lengthLabel = Named<LabelPanel>(form, "Panel1");
+    auto* patternLabel = Named<LabelPanel>(form, "Panel4");
+    runButton->setToolTip(QStringLiteral("stale"));
+    list->setPlainText(QStringLiteral("stale"));
+    // Applying either mode enables one of the two labels.
+    lengthLabel->setEnabled(false);
+    patternLabel->setEnabled(false);
+
+    QWidget* widget = form.findChild<QWidget*>(name);
+    EventEffects expected;
+    if (auto* field = qobject_cast<TNValEdit*>(widget)) {
+        field->SetValue(5);
+        expected = EffectsOfChange(control);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(QStringLiteral("0"));
+        expected = EffectsOfChange(control);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        expected = EffectsOfClick(control);
+    }
+    QCOMPARE(list->toPlainText() != QStringLiteral("stale"), expected.runs);
+    QCOMPARE(lengthLabel->isEnabled() || patternLabel->isEnabled(), expected.appliesMode);
+    QCOMPARE(runButton->toolTip() != QStringLiteral("stale"), expected.showsStrength);
+}
+
+// Seeding at activation fails: a warning box says why once the activation is done, and the
+// window works on.
+void TestForm1Behaviour::stepFailingOutsideARunShowsAWarning()
+{
+    FailingSeedSource source;
+    TForm1 form(&source);
+    SeenBox box;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* shownBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shownBox)
+            return;
+        closer.stop();
+        box.shown = true;
+        box.title = shownBox->windowTitle();
+        box.text = shownBox->text();
+        box.icon = shownBox->icon();
+        for (QAbstractButton* button : shownBox->buttons())
+            box.buttons << button->text();
+        // The return from the box is an activation too; it seeds again, and now it works.
+        source.failing = false;
+        shownBox->buttons().constFirst()->click();
+    });
+    closer.start();
+    form.show();
+    form.activateWindow();
+    QTRY_VERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("警告"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("操作を完了できませんでした。\n") + QString::fromLatin1(FailingSeedSource::Reason));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(Named<LabelPanel>(form, "Panel4")->Tone(), CaptionTone::Greyed);
+    Named<QPushButton>(form, "Button1")->click();
+    QCOMPARE(ListLines(form).size(), 10);
 }
 
 QTEST_MAIN(TestForm1Behaviour)

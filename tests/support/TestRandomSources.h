@@ -3,6 +3,7 @@
 #include "RandomSource.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -103,6 +104,25 @@ public:
     void Randomize() override {}
 
     bool failing = true;
+
+private:
+    unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
+};
+
+// Serves the counting bytes, but throws from seeding while `failing` is set: the window
+// seeds at its activation, a step outside any run.
+class FailingSeedSource final : public PositionedByteSource {
+public:
+    static constexpr const char* Reason = "the clock could not be read";
+
+    void Randomize() override
+    {
+        if (failing)
+            throw std::runtime_error(Reason);
+    }
+
+    // Set from another thread by a test that answers the warning box there.
+    std::atomic<bool> failing = true;
 
 private:
     unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
