@@ -535,7 +535,6 @@ TEST_CASE("the mode buttons enable the controls of their mode and grey the other
 TEST_CASE("a run with the default settings fills the list and the clipboard")
 {
     Shown shown;
-    TForm1& form = shown.form;
     SetClipboardText(L"held before");
     shown.Click(shown["Button1"]);
 
@@ -630,7 +629,6 @@ TEST_CASE("Enter runs from every field, once a key")
 TEST_CASE("a long run ends 1000 display lines above where appending left the list")
 {
     Shown shown;
-    TForm1& form = shown.form;
     shown.Field("NValEdit2").SetValue(2000);
     shown.Click(shown["Button1"]);
     const auto firstVisible = [&] { return SendMessageW(shown["Memo1"], EM_GETFIRSTVISIBLELINE, 0, 0); };
