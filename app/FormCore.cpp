@@ -38,7 +38,7 @@ std::string Reason(const std::exception_ptr& failure)
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
-        return "unknown failure";
+        return std::string(UnknownFailureReason);
     }
 }
 

@@ -16,6 +16,9 @@ inline constexpr std::string_view RunFailedWarning = "乱数文字列を作れ�
 // activation); the reason follows on a line of its own.
 inline constexpr std::string_view StepFailedWarning = "操作を完了できませんでした。";
 
+// The reason of a failure that carries no message of its own.
+inline constexpr std::string_view UnknownFailureReason = "unknown failure";
+
 // When the window itself cannot be made; the reason follows on a line of its own.
 inline constexpr std::string_view WindowFailedError = "ウィンドウを作れませんでした。";
 
