@@ -811,6 +811,7 @@ void TestForm1Behaviour::everyClickAndChangeReachesTheCore()
 void TestForm1Behaviour::stepFailingOutsideARunShowsAWarning()
 {
     FailingSeedSource source;
+    source.failing = true;
     TForm1 form(&source);
     SeenBox box;
     QTimer closer;

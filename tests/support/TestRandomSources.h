@@ -122,7 +122,7 @@ public:
     }
 
     // Set from another thread by a test that answers the warning box there.
-    std::atomic<bool> failing = true;
+    std::atomic<bool> failing = false;
 
 private:
     unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }

@@ -890,26 +890,26 @@ TEST_CASE("every click and change of a control reaches the core, and the window 
 
 TEST_CASE("a step failing outside a run shows a warning box once its message is done, and the window works on")
 {
-    Libraries libraries;
-    FailingSeedSource random;
-    TForm1 form(&random);
+    ShownWith<FailingSeedSource> shown;
+    shown.random.failing = true;
+    // Coming back from another of the program's windows counts as an activation, which
+    // seeds: here the seeding fails.
+    const HWND ownWindow = shown["Memo1"];
     {
-        // The return from the box is an activation too; it seeds again, and then it works.
-        WarningWatcher watcher([&random] { random.failing = false; });
-        ShowWindow(form.Handle(), SW_SHOW);
-        SetForegroundWindow(form.Handle());
-        // The box comes from the posted message, after the activation that failed.
+        // The box's own return is an activation too; it seeds again, and then it works.
+        WarningWatcher watcher([&shown] { shown.random.failing = false; });
+        SendMessageW(shown.form.Handle(), WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(ownWindow));
+        // Not inside the activation: a box shown there would have been answered before
+        // SendMessageW returned.
+        CHECK_FALSE(watcher.seen);
         for (int wait = 0; wait < 100 && !watcher.seen; ++wait)
-            Pump(form, 30);
+            Pump(shown.form, 30);
         REQUIRE(watcher.seen);
         CHECK(watcher.caption == L"警告");
         CHECK(watcher.text == L"操作を完了できませんでした。\nthe clock could not be read");
         CHECK(watcher.hasIcon);
         CHECK(watcher.buttons == 1);
     }
-    Pump(form, 100);
-    CHECK(LabelPanelTone(form.Control(ControlNamed("Panel4").id)) == CaptionTone::Greyed);
-    SendMessageW(form.Control(ControlNamed("Button1").id), BM_CLICK, 0, 0);
-    Pump(form);
-    CHECK(GetWindowTextLengthW(form.Control(ControlNamed("Memo1").id)) > 0);
+    shown.Click(shown["Button1"]);
+    CHECK(Lines(shown.ListText()).size() == 10);
 }
