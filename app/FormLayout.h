@@ -143,9 +143,9 @@ struct WindowLayout {
     int clientWidth;
     int clientHeight;
     // The one window property the two windows choose differently, on purpose: the
-    // maximise button. The Win32 window keeps it, as a fixed-border window there has it by
-    // default and the window it stands in for shows it. The Qt window leaves it off: its
-    // size is fixed, so on a Linux desktop the button would be a control that does nothing.
+    // maximise button. The Win32 window keeps it, as Windows gives a fixed-border window
+    // one by default and its users meet it on every such window. The Qt window leaves it
+    // off: its size is fixed, so on a Linux desktop the button would do nothing.
     bool maximiseButtonOnWin32;
     bool maximiseButtonOnQt;
 };
