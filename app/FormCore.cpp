@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace voxtane {
 namespace {
@@ -67,8 +68,16 @@ bool FormCore::FormActivate(bool fromOwnWindow)
     if (activated_ && !fromOwnWindow)
         return false;
     activated_ = true;
-    random_.Randomize();
-    ApplyMode();
+    // The return from a failure's box is an activation too. Should the same step fail
+    // there again, the user has just been told why; a box at every return would never end.
+    const bool fromFailureBox = std::exchange(failureBoxShown_, false);
+    try {
+        random_.Randomize();
+        ApplyMode();
+    } catch (...) {
+        if (!fromFailureBox)
+            throw;
+    }
     return true;
 }
 
@@ -195,6 +204,7 @@ void FormCore::ShowQueuedWarning()
     if (!queuedWarning_)
         return;
     // Kept until the box is closed, so a failure inside the box's own loop adds no other.
+    failureBoxShown_ = true;
     try {
         host_.ShowWarning(WarningCaption, *queuedWarning_);
     } catch (...) {

@@ -39,7 +39,8 @@ public:
     // was another of its own (a warning box, say), not another program's. The first
     // activation counts whatever it came from; after it only a return from one of the
     // program's own windows does. A counted activation seeds the generator, then applies
-    // the mode. Returns whether it counted.
+    // the mode. Returns whether it counted. A failure of the activation that follows a
+    // failure's own box is not reported again.
     bool FormActivate(bool fromOwnWindow);
 
     // The user clicked a control (a button, a check box, a mode option), or changed the
@@ -80,6 +81,7 @@ private:
     RandomSource& random_;
     bool activated_ = false;
     std::optional<std::string> queuedWarning_;
+    bool failureBoxShown_ = false;  // until the next activation
 };
 
 } // namespace voxtane

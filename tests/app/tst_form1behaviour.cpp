@@ -291,12 +291,11 @@ void TestForm1Behaviour::modeSwitching()
     QCOMPARE(Named<TNValEdit>(form, "NValEdit1")->isEnabled(), !patternMode);
     QCOMPARE(Named<QGroupBox>(form, "GroupBox1")->isEnabled(), !patternMode);
     for (QCheckBox* option :
-         {Named<QCheckBox>(form, "CheckBox1"), Named<QCheckBox>(form, "CheckBox2"), Named<QCheckBox>(form, "CheckBox3"), Named<QCheckBox>(form, "CheckBox4"), Named<QCheckBox>(form, "CheckBox6")})
+         AllNamed<QCheckBox>(form, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6"}))
         QCOMPARE(option->isEnabled(), !patternMode);
     // The controls that serve both modes are never switched.
-    for (QWidget* shared : std::initializer_list<QWidget*>{Named<LabelPanel>(form, "Panel2"), Named<QLineEdit>(form, "Edit2"), Named<LabelPanel>(form, "Panel3"),
-                                                           Named<TNValEdit>(form, "NValEdit2"), Named<QCheckBox>(form, "CheckBox7"),
-                                                           Named<QPushButton>(form, "Button1"), Named<OutputList>(form, "Memo1")})
+    for (QWidget* shared :
+         AllNamed<QWidget>(form, {"Panel2", "Edit2", "Panel3", "NValEdit2", "CheckBox7", "Button1", "Memo1"}))
         QVERIFY2(shared->isEnabled(), qPrintable(shared->objectName()));
 }
 
@@ -431,7 +430,8 @@ void TestForm1Behaviour::runUsesTheNumbersAsShown()
     TForm1& form = shown.form;
     Named<OutputList>(form, "Memo1")->setPlainText(QStringLiteral("an earlier run\n"));
 
-    for (auto [field, text] : {std::pair{Named<TNValEdit>(form, "NValEdit1"), length}, std::pair{Named<TNValEdit>(form, "NValEdit2"), count}}) {
+    for (auto [field, text] :
+         {std::pair{Named<TNValEdit>(form, "NValEdit1"), length}, std::pair{Named<TNValEdit>(form, "NValEdit2"), count}}) {
         QGuiApplication::clipboard()->setText(text);
         field->WMPaste();
     }
@@ -806,29 +806,29 @@ void TestForm1Behaviour::everyClickAndChangeReachesTheCore()
     QCOMPARE(runButton->toolTip() != QStringLiteral("stale"), expected.showsStrength);
 }
 
-// Seeding at activation fails: a warning box says why once the activation is done, and the
-// window works on.
+// Seeding at activation fails, and fails again at the return from the box: one warning box
+// says why, once the activation is done, and the window works on.
 void TestForm1Behaviour::stepFailingOutsideARunShowsAWarning()
 {
     FailingSeedSource source;
     source.failing = true;
     TForm1 form(&source);
     SeenBox box;
+    int boxes = 0;
     QTimer closer;
     closer.setInterval(10);
     connect(&closer, &QTimer::timeout, [&] {
         auto* shownBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!shownBox)
             return;
-        closer.stop();
+        ++boxes;
         box.shown = true;
         box.title = shownBox->windowTitle();
         box.text = shownBox->text();
         box.icon = shownBox->icon();
+        box.buttons.clear();
         for (QAbstractButton* button : shownBox->buttons())
             box.buttons << button->text();
-        // The return from the box is an activation too; it seeds again, and now it works.
-        source.failing = false;
         shownBox->buttons().constFirst()->click();
     });
     closer.start();
@@ -839,9 +839,11 @@ void TestForm1Behaviour::stepFailingOutsideARunShowsAWarning()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.text, QStringLiteral("操作を完了できませんでした。\n") + QString::fromLatin1(FailingSeedSource::Reason));
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(Named<LabelPanel>(form, "Panel4")->Tone(), CaptionTone::Greyed);
+    QTest::qWait(300);
+    QCOMPARE(boxes, 1);
+
+    source.failing = false;
     Named<QPushButton>(form, "Button1")->click();
     QCOMPARE(ListLines(form).size(), 10);
 }
@@ -930,8 +932,8 @@ void TestForm1Behaviour::readableUnderADarkPalette()
     }
 
     for (bool patternMode : {false, true}) {
-        QTest::mouseClick(patternMode ? Named<QRadioButton>(form, "RadioButton2") : Named<QRadioButton>(form, "RadioButton1"), Qt::LeftButton);
-        for (LabelPanel* panel : {Named<LabelPanel>(form, "Panel1"), Named<LabelPanel>(form, "Panel2"), Named<LabelPanel>(form, "Panel3"), Named<LabelPanel>(form, "Panel4")}) {
+        QTest::mouseClick(Named<QRadioButton>(form, patternMode ? "RadioButton2" : "RadioButton1"), Qt::LeftButton);
+        for (LabelPanel* panel : AllNamed<LabelPanel>(form, {"Panel1", "Panel2", "Panel3", "Panel4"})) {
             const double contrast = DrawnContrast(*panel, panel->contentsRect());
             QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 %2").arg(panel->objectName()).arg(contrast)));
         }

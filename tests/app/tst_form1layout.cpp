@@ -206,8 +206,8 @@ void TestForm1Layout::defaults()
     TForm1 form(&source_);
     QVERIFY(Named<QRadioButton>(form, "RadioButton1")->isChecked());
     QVERIFY(!Named<QRadioButton>(form, "RadioButton2")->isChecked());
-    for (QCheckBox* option : {Named<QCheckBox>(form, "CheckBox1"), Named<QCheckBox>(form, "CheckBox2"), Named<QCheckBox>(form, "CheckBox3"), Named<QCheckBox>(form, "CheckBox4"),
-                              Named<QCheckBox>(form, "CheckBox6"), Named<QCheckBox>(form, "CheckBox7")})
+    for (QCheckBox* option :
+         AllNamed<QCheckBox>(form, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6", "CheckBox7"}))
         QVERIFY2(option->isChecked(), qPrintable(option->objectName()));
     QVERIFY(!Named<QLineEdit>(form, "Edit1")->isEnabled());
     QVERIFY(!Named<LabelPanel>(form, "Panel4")->isEnabled());
@@ -218,7 +218,7 @@ void TestForm1Layout::defaults()
     QCOMPARE(Named<OutputList>(form, "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(Named<OutputList>(form, "Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(Named<OutputList>(form, "Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    for (QLabel* panel : {Named<LabelPanel>(form, "Panel1"), Named<LabelPanel>(form, "Panel2"), Named<LabelPanel>(form, "Panel3"), Named<LabelPanel>(form, "Panel4")}) {
+    for (QLabel* panel : AllNamed<LabelPanel>(form, {"Panel1", "Panel2", "Panel3", "Panel4"})) {
         QCOMPARE(panel->alignment(), Qt::AlignCenter);
         QCOMPARE(panel->frameShadow(), QFrame::Sunken);
         QCOMPARE(panel->focusPolicy(), Qt::NoFocus);

@@ -119,7 +119,8 @@ TEST_CASE("the mode switch sets the controls in their order and touches nothing 
         CHECK(form.host.texts == before.texts);
         CHECK(form.host.shown == before.shown);
         CHECK(form.host.list == before.list);
-        for (ControlId shared : {ExcludedCharsLabel, ExcludedCharsField, CountLabel, CountField, ClipboardOption, RunButton, ResultList})
+        for (ControlId shared :
+             {ExcludedCharsLabel, ExcludedCharsField, CountLabel, CountField, ClipboardOption, RunButton, ResultList})
             CHECK(form.host.enabled[shared]);
     }
 }
@@ -454,4 +455,42 @@ TEST_CASE("a step that fails outside a run is shown in a warning box once the ev
         fail("the second");
         CHECK(form.host.log.back() == "queue warning");
     }
+}
+
+TEST_CASE("an activation that fails again on the return from its own warning box shows no second box")
+{
+    FakeFormHost host;
+    FailingSeedSource source;
+    source.failing = true;
+    FormCore core(host, source);
+    const auto activate = [&](bool fromOwnWindow) {
+        try {
+            core.FormActivate(fromOwnWindow);
+        } catch (...) {
+            core.StepFailed(std::current_exception());
+        }
+    };
+    activate(false);
+    SUBCASE("the return comes while the box is still up, as on Win32")
+    {
+        host.whileWarningShows = [&] { activate(true); };
+        core.ShowQueuedWarning();
+        host.whileWarningShows = nullptr;
+    }
+    SUBCASE("the return comes once the box has gone, as on Qt")
+    {
+        core.ShowQueuedWarning();
+        activate(true);
+    }
+    core.ShowQueuedWarning();
+    CHECK(host.warnings.size() == 1);
+
+    // A later activation is the user's own again: its failure is shown.
+    activate(true);
+    core.ShowQueuedWarning();
+    CHECK(host.warnings.size() == 2);
+    source.failing = false;
+    host.enabled[LengthLabel] = false;
+    activate(true);
+    CHECK(host.enabled[LengthLabel]);
 }

@@ -56,15 +56,19 @@ TEST_CASE("the table's order is the order Tab follows by the controls' tab order
             byTable.push_back(control.id);
     }
     CHECK(byTable == byTabOrder);
-    CHECK(byTable == std::vector<ControlId>{LengthModeOption, PatternModeOption, LengthField, DigitsOption, MoreDigitsOption,
-                                            SymbolsOption, UpperCaseOption, LowerCaseOption, PatternField, ExcludedCharsField, CountField,
-                                            ClipboardOption, RunButton, ResultList});
+    CHECK(byTable
+          == std::vector<ControlId>{LengthModeOption, PatternModeOption, LengthField, DigitsOption, MoreDigitsOption,
+                                    SymbolsOption, UpperCaseOption, LowerCaseOption, PatternField, ExcludedCharsField,
+                                    CountField, ClipboardOption, RunButton, ResultList});
 }
 
 TEST_CASE("each label panel comes right before the field it names")
 {
     const std::map<ControlId, ControlId> named = {
-        {LengthLabel, LengthField}, {ExcludedCharsLabel, ExcludedCharsField}, {CountLabel, CountField}, {PatternLabel, PatternField}};
+        {LengthLabel, LengthField},
+        {ExcludedCharsLabel, ExcludedCharsField},
+        {CountLabel, CountField},
+        {PatternLabel, PatternField}};
     for (const ControlLayout& control : FormControls()) {
         if (control.kind != ControlKind::LabelPanel)
             continue;

@@ -3,7 +3,6 @@
 #include "RandomSource.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -121,8 +120,7 @@ public:
             throw std::runtime_error(Reason);
     }
 
-    // Set from another thread by a test that answers the warning box there.
-    std::atomic<bool> failing = false;
+    bool failing = false;
 
 private:
     unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }

@@ -143,9 +143,8 @@ void SetClipboardText(const std::wstring& text)
 // caption, text and icon.
 class WarningWatcher {
 public:
-    // `beforeClosing` runs on the watching thread once the box is read, before it is closed.
-    explicit WarningWatcher(std::function<void()> beforeClosing = {})
-        : thread_([this, beforeClosing] {
+    WarningWatcher()
+        : thread_([this] {
               for (int tries = 0; tries < 500 && !stop_; ++tries) {
                   if (const HWND box = FindWindowW(L"#32770", nullptr); box && IsWindowVisible(box)) {
                       caption = Text(box);
@@ -159,8 +158,6 @@ public:
                               buttonCaption = Text(child);
                           }
                       }
-                      if (beforeClosing)
-                          beforeClosing();
                       PostMessageW(box, WM_COMMAND, IDOK, 0);
                       seen = true;
                       return;
@@ -400,8 +397,8 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
     {
         CHECK(Button_GetCheck(shown["RadioButton1"]) == BST_CHECKED);
         CHECK(Button_GetCheck(shown["RadioButton2"]) == BST_UNCHECKED);
-        for (HWND box : {shown["CheckBox1"], shown["CheckBox2"], shown["CheckBox3"], shown["CheckBox4"], shown["CheckBox6"], shown["CheckBox7"]})
-            CHECK(Button_GetCheck(box) == BST_CHECKED);
+        for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6", "CheckBox7"})
+            CHECK(Button_GetCheck(shown[box]) == BST_CHECKED);
         CHECK_FALSE(Enabled(shown["Edit1"]));
         CHECK_FALSE(Enabled(shown["Panel4"]));
         CHECK(LabelPanelTone(shown["Panel4"]) == CaptionTone::Greyed);
@@ -893,11 +890,10 @@ TEST_CASE("a step failing outside a run shows a warning box once its message is 
     ShownWith<FailingSeedSource> shown;
     shown.random.failing = true;
     // Coming back from another of the program's windows counts as an activation, which
-    // seeds: here the seeding fails.
+    // seeds: here the seeding fails, and fails again at the return from the box.
     const HWND ownWindow = shown["Memo1"];
     {
-        // The box's own return is an activation too; it seeds again, and then it works.
-        WarningWatcher watcher([&shown] { shown.random.failing = false; });
+        WarningWatcher watcher;
         SendMessageW(shown.form.Handle(), WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(ownWindow));
         // Not inside the activation: a box shown there would have been answered before
         // SendMessageW returned.
@@ -910,6 +906,12 @@ TEST_CASE("a step failing outside a run shows a warning box once its message is 
         CHECK(watcher.hasIcon);
         CHECK(watcher.buttons == 1);
     }
+    {
+        WarningWatcher second;
+        Pump(shown.form, 500);
+        CHECK_FALSE(second.seen);
+    }
+    shown.random.failing = false;
     shown.Click(shown["Button1"]);
     CHECK(Lines(shown.ListText()).size() == 10);
 }
