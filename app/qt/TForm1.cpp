@@ -99,6 +99,8 @@ public:
                 } catch (const std::exception& failure) {
                     // The box itself failed: standard error is all that is left.
                     std::fprintf(stderr, "voxtane: %s\n", failure.what());
+                } catch (...) {
+                    std::fprintf(stderr, "voxtane: the warning box could not be shown\n");
                 }
             },
             Qt::QueuedConnection);
