@@ -10,7 +10,9 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace voxtane {
 namespace {
@@ -30,7 +32,34 @@ std::optional<RunOutput> MakeRun(const GenerationSettings& settings, RandomSourc
     return run;
 }
 
+std::string Reason(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return std::string(UnknownFailureReason);
+    }
+}
+
 } // namespace
+
+EventEffects EffectsOfClick(const ControlLayout& control)
+{
+    EventEffects effects;
+    effects.runs = control.role == ControlRole::RunCommand;
+    effects.appliesMode = control.role == ControlRole::ModeOption;
+    effects.showsStrength = ChangesStrength(control);
+    return effects;
+}
+
+EventEffects EffectsOfChange(const ControlLayout& control)
+{
+    EventEffects effects;
+    effects.showsStrength = ChangesStrength(control);
+    return effects;
+}
 
 FormCore::FormCore(FormHost& host, RandomSource& random) : host_(host), random_(random) {}
 
@@ -39,57 +68,92 @@ bool FormCore::FormActivate(bool fromOwnWindow)
     if (activated_ && !fromOwnWindow)
         return false;
     activated_ = true;
-    random_.Randomize();
-    RadioButtonClick();
+    // The return from a failure's box is an activation too. Should the same step fail
+    // there again, the user has just been told why; a box at every return would never end.
+    const bool fromFailureBox = std::exchange(failureBoxShown_, false);
+    try {
+        random_.Randomize();
+        ApplyMode();
+    } catch (...) {
+        if (!fromFailureBox)
+            throw;
+    }
     return true;
 }
 
-void FormCore::RadioButtonClick()
+void FormCore::Clicked(ControlId id)
 {
-    using enum ControlId;
-    const bool lengthMode = host_.IsChecked(RadioButton1);
-    const SystemColor patternColour = lengthMode ? SystemColor::clBtnShadow : SystemColor::clWindowText;
-    const SystemColor lengthColour = lengthMode ? SystemColor::clWindowText : SystemColor::clBtnShadow;
-    host_.SetFontColor(Panel4, patternColour);
-    host_.SetEnabled(Panel4, !lengthMode);
-    host_.SetEnabled(Edit1, !lengthMode);
-    host_.SetFontColor(Panel1, lengthColour);
-    host_.SetEnabled(Panel1, lengthMode);
-    host_.SetEnabled(NValEdit1, lengthMode);
-    host_.SetEnabled(GroupBox1, lengthMode);
-    for (ControlId option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
-        host_.SetEnabled(option, lengthMode);
+    Apply(EffectsOfClick(Layout(id)));
+}
+
+void FormCore::Changed(ControlId id)
+{
+    Apply(EffectsOfChange(Layout(id)));
+}
+
+void FormCore::Apply(EventEffects effects)
+{
+    if (effects.runs)
+        Run();
+    if (effects.appliesMode)
+        ApplyMode();
+    if (effects.showsStrength)
+        ShowStrengthHint();
+}
+
+void FormCore::ApplyMode()
+{
+    const bool lengthMode = host_.IsChecked(ControlFeeding(Setting::LengthMode));
+    const ServedMode selected = lengthMode ? ServedMode::Length : ServedMode::Pattern;
+    for (const ControlLayout& control : FormControls()) {
+        if (control.serves == ServedMode::Both)
+            continue;
+        const bool active = control.serves == selected;
+        if (control.role == ControlRole::Label)
+            host_.SetCaptionTone(control.id, active ? CaptionTone::Normal : CaptionTone::Greyed);
+        host_.SetEnabled(control.id, active);
+    }
 }
 
 void FormCore::FormKeyDown(Key key)
 {
     if (key == Key::Return)
-        Button1Click();
+        Run();
 }
 
 RunControls FormCore::ReadRunControls() const
 {
-    using enum ControlId;
     RunControls controls;
-    controls.lengthMode = host_.IsChecked(RadioButton1);
-    controls.digits = host_.IsChecked(CheckBox1);
-    controls.upperCase = host_.IsChecked(CheckBox2);
-    controls.lowerCase = host_.IsChecked(CheckBox3);
-    controls.symbols = host_.IsChecked(CheckBox4);
-    controls.moreDigits = host_.IsChecked(CheckBox6);
-    controls.excludedChars = host_.Text(Edit2);
-    // The numbers as the fields show them (8.7 shows as 9, and a run makes 9 characters).
-    controls.length = host_.ShownValue(NValEdit1);
-    controls.count = host_.ShownValue(NValEdit2);
-    controls.pattern = host_.Text(Edit1);
+    for (const ControlLayout& control : FormControls()) {
+        if (control.feeds == Setting::None)
+            continue;
+        switch (control.kind) {
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
+            controls.Set(control.feeds, host_.IsChecked(control.id));
+            break;
+        case ControlKind::TextField:
+            controls.Set(control.feeds, host_.Text(control.id));
+            break;
+        case ControlKind::NumericField:
+            // The number as the field shows it (8.7 shows as 9, and a run makes 9 characters).
+            controls.Set(control.feeds, host_.ShownValue(control.id));
+            break;
+        default:
+            throw std::logic_error("a control of that kind holds no setting");
+        }
+    }
     return controls;
 }
 
-void FormCore::Button1Click()
+void FormCore::Run()
 {
     std::optional<RunOutput> run;
+    bool copy = false;
     try {
-        run = MakeRun(SettingsFromControls(ReadRunControls()), random_);
+        const RunControls controls = ReadRunControls();
+        copy = controls.copyToClipboard;
+        run = MakeRun(SettingsFromControls(controls), random_);
     } catch (const std::exception& failure) {
         // Nothing is shown yet, so the list keeps the last run's strings.
         host_.ShowWarning(WarningCaption, std::string(RunFailedWarning) + "\n" + failure.what());
@@ -107,7 +171,7 @@ void FormCore::Button1Click()
         return;
     }
     bool copied = true;
-    if (host_.IsChecked(ControlId::CheckBox7)) {
+    if (copy) {
         // Selected as the copy is made, so that copying from the list copies the same again.
         host_.SelectAllOfList();
         copied = host_.CopySensitiveText(ClipboardText(listText), run->lines.ClipboardBytes());
@@ -121,6 +185,33 @@ void FormCore::ShowStrengthHint()
 {
     const GenerationSettings settings = SettingsFromControls(ReadRunControls());
     host_.SetStrengthHint(StrengthHintText(MeasureStrength(settings), settings.Mode));
+}
+
+void FormCore::StepFailed(std::exception_ptr failure) noexcept
+{
+    if (queuedWarning_)
+        return;
+    try {
+        queuedWarning_ = std::string(StepFailedWarning) + "\n" + Reason(failure);
+        host_.ShowQueuedWarningAfterEvent();
+    } catch (...) {
+        queuedWarning_.reset();
+    }
+}
+
+void FormCore::ShowQueuedWarning()
+{
+    if (!queuedWarning_)
+        return;
+    // Kept until the box is closed, so a failure inside the box's own loop adds no other.
+    failureBoxShown_ = true;
+    try {
+        host_.ShowWarning(WarningCaption, *queuedWarning_);
+    } catch (...) {
+        queuedWarning_.reset();
+        throw;
+    }
+    queuedWarning_.reset();
 }
 
 } // namespace voxtane

@@ -4,13 +4,30 @@
 #include "Key.h"
 #include "RandomSource.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace voxtane {
 
 struct RunControls;
 
+// What a click on a control or a change of it makes the window do, as its row of the
+// window's table says.
+struct EventEffects {
+    bool runs = false;
+    bool appliesMode = false;
+    bool showsStrength = false;
+    friend bool operator==(const EventEffects&, const EventEffects&) = default;
+};
+
+EventEffects EffectsOfClick(const ControlLayout& control);
+EventEffects EffectsOfChange(const ControlLayout& control);
+
 // Every decision of the main window, in plain C++: the toolkit reports events to it and
 // does what it asks through FormHost. Keeps no state but whether the window has been
-// activated yet.
+// activated yet and the failure warning waiting to be shown.
 class FormCore {
 public:
     FormCore(FormHost& host, RandomSource& random);
@@ -19,11 +36,19 @@ public:
     // was another of its own (a warning box, say), not another program's. The first
     // activation counts whatever it came from; after it only a return from one of the
     // program's own windows does. A counted activation seeds the generator, then applies
-    // the mode. Returns whether it counted.
+    // the mode. Returns whether it counted. A failure of the activation that follows a
+    // failure's own box is not reported again.
     bool FormActivate(bool fromOwnWindow);
 
-    // Applies the mode the radio buttons hold: what is enabled, and which label is grey.
-    void RadioButtonClick();
+    // The user clicked a control (a button, a check box, a mode option), or changed the
+    // value of one (a text, a number). The hosts report every click and change; what
+    // follows is decided here, from the control's row of the window's table.
+    void Clicked(ControlId id);
+    void Changed(ControlId id);
+
+    // Applies the mode the length-mode option holds: what is enabled, and which label is
+    // greyed.
+    void ApplyMode();
 
     // A key-down the window saw before the focused control: Enter runs, whatever the
     // modifier keys. The key goes on to the control either way.
@@ -32,19 +57,28 @@ public:
     // The run command: settings from the shown values, the batch into the list, the copy
     // and the scroll back, and the warnings. A run that fails leaves the list as it was
     // and says why.
-    void Button1Click();
+    void Run();
 
-    // Shows the strength of the current settings on the run button; the host calls it
-    // whenever a control that a run reads changes (the count aside, which plays no part
-    // in one string).
+    // Shows the strength of the current settings on the run button.
     void ShowStrengthHint();
+
+    // A step outside a run threw at the edge of an event: the user is told why in a
+    // warning box, shown once that event is done. While one waits or is open, a further
+    // failure (the same step failing again as the box's own loop runs) adds none.
+    // Adds nothing either when the warning's text cannot be made.
+    void StepFailed(std::exception_ptr failure) noexcept;
+    // The host's call once the event is done: shows the waiting warning, if any.
+    void ShowQueuedWarning();
 
 private:
     RunControls ReadRunControls() const;
+    void Apply(EventEffects effects);
 
     FormHost& host_;
     RandomSource& random_;
     bool activated_ = false;
+    std::optional<std::string> queuedWarning_;
+    bool failureBoxShown_ = false;  // until the next activation
 };
 
 } // namespace voxtane

@@ -7,10 +7,10 @@
 
 namespace voxtane {
 
-// The system colours a label panel's caption switches between: the window text colour,
-// and the button shadow colour of a greyed caption. Each toolkit takes them from the
-// desktop's colours, so they follow its palette.
-enum class SystemColor { clWindowText, clBtnShadow };
+// The tone of a label panel's caption: normal text, or greyed for the mode not selected.
+// Each toolkit takes the two colours from the desktop's (the window text, the button
+// shadow), so they follow its palette.
+enum class CaptionTone { Normal, Greyed };
 
 // What the window's decisions (FormCore) need of a toolkit: read a control, show the
 // list, copy, scroll, warn, switch a control. Texts are UTF-8 unless said otherwise.
@@ -40,11 +40,14 @@ public:
 
     // A modal box with the warning icon, the title and one button "OK"; returns when closed.
     virtual void ShowWarning(std::string_view title, std::string_view text) = 0;
+    // Calls FormCore::ShowQueuedWarning once the event being handled is done (a posted
+    // message, a queued call), where a modal box may run a message loop of its own.
+    virtual void ShowQueuedWarningAfterEvent() = 0;
 
     // Enables or disables a control; a disabled one shows greyed and takes no input.
     virtual void SetEnabled(ControlId id, bool enabled) = 0;
-    // A label panel's caption colour, kept whether the panel is enabled or not.
-    virtual void SetFontColor(ControlId id, SystemColor color) = 0;
+    // A label panel's caption tone, kept whether the panel is enabled or not.
+    virtual void SetCaptionTone(ControlId id, CaptionTone tone) = 0;
 
     // The run button's tooltip; lines are broken by '\n'.
     virtual void SetStrengthHint(std::string_view text) = 0;

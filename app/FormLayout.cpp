@@ -16,44 +16,73 @@ using enum ControlKind;
 constexpr int NoTabOrder = -1;
 constexpr int TextFieldLength = 100;
 
+constexpr auto Container = ControlRole::Container;
+constexpr auto Label = ControlRole::Label;
+constexpr auto ModeOption = ControlRole::ModeOption;
+constexpr auto StrengthInput = ControlRole::StrengthInput;
+constexpr auto RunInput = ControlRole::RunInput;
+constexpr auto Both = ServedMode::Both;
+constexpr auto InLengthMode = ServedMode::Length;
+constexpr auto InPatternMode = ServedMode::Pattern;
+constexpr auto WindowFace = FontFace::Window;
+constexpr auto LabelFace = FontFace::Label;
+
+// Dialog ids start above IDOK and IDCANCEL, which the dialog manager sends for Enter and
+// Escape. A new row takes the next free id, whatever its place in the table.
 constexpr std::array<ControlLayout, 22> Controls{{
-    // The container of the mode buttons, and its frames of the two mode areas.
-    {Panel5, "Panel5", ControlKind::Panel, Form1, {4, 0, 350, 117}, "", FontFace::Window, 0, 0},
-    {Bevel1, "Bevel1", Bevel, Panel5, {0, 0, 350, 89}, "", FontFace::Window, NoTabOrder, 0},
-    {Bevel2, "Bevel2", Bevel, Panel5, {0, 87, 350, 30}, "", FontFace::Window, NoTabOrder, 1},
-    {RadioButton1, "RadioButton1", RadioButton, Panel5, {4, 4, 108, 21}, "桁指定方式", FontFace::Window, 0, 2,
-     true, true},
-    {RadioButton2, "RadioButton2", RadioButton, Panel5, {3, 90, 109, 21}, "パターン方式", FontFace::Window, 1, 3},
-    {Panel1, "Panel1", LabelPanel, Form1, {140, 4, 81, 21}, "桁数指定", FontFace::Label, 9, 3},
-    {NValEdit1, "NValEdit1", NumericField, Form1, {224, 4, 37, 21}, "", FontFace::Window, 1, 2},
-    {CheckBox1, "CheckBox1", CheckBox, GroupBox1, {8, 16, 65, 21}, "数字", FontFace::Window, 0, 0, true, true},
-    {CheckBox6, "CheckBox6", CheckBox, GroupBox1, {76, 16, 133, 21}, "数字比率を高めに", FontFace::Window, 1, 4,
-     true, true},
-    {CheckBox4, "CheckBox4", CheckBox, GroupBox1, {228, 16, 57, 21}, "記号", FontFace::Window, 2, 3, true, true},
-    {CheckBox2, "CheckBox2", CheckBox, GroupBox1, {8, 36, 161, 21}, "アルファベット大文字", FontFace::Window, 3,
-     1, true, true},
-    {CheckBox3, "CheckBox3", CheckBox, GroupBox1, {176, 36, 161, 21}, "アルファベット小文字", FontFace::Window, 4,
-     2, true, true},
-    {GroupBox1, "GroupBox1", GroupBox, Form1, {8, 25, 342, 60}, "オプション指定", FontFace::Window, 2, 9},
+    // The container of the mode options, and its frames of the two mode areas.
+    {ModeArea, "Panel5", ControlKind::Panel, Container, Setting::None, Both, Window, {4, 0, 350, 117}, "",
+     WindowFace, 0, 0, 0},
+    {LengthModeFrame, "Bevel1", Bevel, Container, Setting::None, Both, ModeArea, {0, 0, 350, 89}, "", WindowFace,
+     NoTabOrder, 0, 0},
+    {PatternModeFrame, "Bevel2", Bevel, Container, Setting::None, Both, ModeArea, {0, 87, 350, 30}, "",
+     WindowFace, NoTabOrder, 1, 0},
+    {LengthModeOption, "RadioButton1", RadioButton, ModeOption, Setting::LengthMode, Both, ModeArea,
+     {4, 4, 108, 21}, "桁指定方式", WindowFace, 0, 2, 100, true, true},
+    {PatternModeOption, "RadioButton2", RadioButton, ModeOption, Setting::None, Both, ModeArea, {3, 90, 109, 21},
+     "パターン方式", WindowFace, 1, 3, 101},
+    {LengthLabel, "Panel1", LabelPanel, Label, Setting::None, InLengthMode, Window, {140, 4, 81, 21}, "桁数指定",
+     LabelFace, 9, 3, 102},
+    {LengthField, "NValEdit1", NumericField, StrengthInput, Setting::Length, InLengthMode, Window,
+     {224, 4, 37, 21}, "", WindowFace, 1, 2, 103},
+    {DigitsOption, "CheckBox1", CheckBox, StrengthInput, Setting::Digits, InLengthMode, OptionsGroup,
+     {8, 16, 65, 21}, "数字", WindowFace, 0, 0, 104, true, true},
+    {MoreDigitsOption, "CheckBox6", CheckBox, StrengthInput, Setting::MoreDigits, InLengthMode, OptionsGroup,
+     {76, 16, 133, 21}, "数字比率を高めに", WindowFace, 1, 4, 105, true, true},
+    {SymbolsOption, "CheckBox4", CheckBox, StrengthInput, Setting::Symbols, InLengthMode, OptionsGroup,
+     {228, 16, 57, 21}, "記号", WindowFace, 2, 3, 106, true, true},
+    {UpperCaseOption, "CheckBox2", CheckBox, StrengthInput, Setting::UpperCase, InLengthMode, OptionsGroup,
+     {8, 36, 161, 21}, "アルファベット大文字", WindowFace, 3, 1, 107, true, true},
+    {LowerCaseOption, "CheckBox3", CheckBox, StrengthInput, Setting::LowerCase, InLengthMode, OptionsGroup,
+     {176, 36, 161, 21}, "アルファベット小文字", WindowFace, 4, 2, 108, true, true},
+    {OptionsGroup, "GroupBox1", GroupBox, Container, Setting::None, InLengthMode, Window, {8, 25, 342, 60},
+     "オプション指定", WindowFace, 2, 9, 109},
     // The pattern starts disabled: length mode is selected.
-    {Panel4, "Panel4", LabelPanel, Form1, {140, 92, 81, 21}, "パターン指定", FontFace::Label, 12, 11, false},
-    {Edit1, "Edit1", TextField, Form1, {224, 92, 125, 21}, DefaultPattern, FontFace::Window, 3, 10, false, false,
-     TextFieldLength},
-    {Panel2, "Panel2", LabelPanel, Form1, {4, 120, 73, 21}, "除外文字", FontFace::Label, 10, 5},
-    {Edit2, "Edit2", TextField, Form1, {80, 120, 273, 21}, DefaultExcludedChars, FontFace::Window, 4, 4, true,
-     false, TextFieldLength},
-    {Panel3, "Panel3", LabelPanel, Form1, {4, 144, 73, 21}, "回数指定", FontFace::Label, 11, 7},
-    {NValEdit2, "NValEdit2", NumericField, Form1, {80, 144, 41, 21}, "", FontFace::Window, 5, 6},
-    {CheckBox7, "CheckBox7", CheckBox, Form1, {128, 144, 153, 21}, "クリップボードに保存", FontFace::Window, 6,
-     12, true, true},
+    {PatternLabel, "Panel4", LabelPanel, Label, Setting::None, InPatternMode, Window, {140, 92, 81, 21},
+     "パターン指定", LabelFace, 12, 11, 110, false},
+    {PatternField, "Edit1", TextField, StrengthInput, Setting::Pattern, InPatternMode, Window, {224, 92, 125, 21},
+     DefaultPattern, WindowFace, 3, 10, 111, false, false, TextFieldLength},
+    {ExcludedCharsLabel, "Panel2", LabelPanel, Label, Setting::None, Both, Window, {4, 120, 73, 21}, "除外文字",
+     LabelFace, 10, 5, 112},
+    {ExcludedCharsField, "Edit2", TextField, StrengthInput, Setting::ExcludedChars, Both, Window,
+     {80, 120, 273, 21}, DefaultExcludedChars, WindowFace, 4, 4, 113, true, false, TextFieldLength},
+    {CountLabel, "Panel3", LabelPanel, Label, Setting::None, Both, Window, {4, 144, 73, 21}, "回数指定", LabelFace,
+     11, 7, 114},
+    // The count plays no part in one string.
+    {CountField, "NValEdit2", NumericField, RunInput, Setting::Count, Both, Window, {80, 144, 41, 21}, "",
+     WindowFace, 5, 6, 115},
+    {ClipboardOption, "CheckBox7", CheckBox, RunInput, Setting::CopyToClipboard, Both, Window,
+     {128, 144, 153, 21}, "クリップボードに保存", WindowFace, 6, 12, 116, true, true},
     // The two characters are set apart by an ideographic space.
-    {Button1, "Button1", Button, Form1, {288, 144, 65, 21}, "実\u3000行", FontFace::Label, 7, 1},
-    {Memo1, "Memo1", List, Form1, {4, 168, 349, 141}, "", FontFace::Window, 8, 8},
+    {RunButton, "Button1", Button, ControlRole::RunCommand, Setting::None, Both, Window, {288, 144, 65, 21},
+     "実\u3000行", LabelFace, 7, 1, 117},
+    {ResultList, "Memo1", List, ControlRole::List, Setting::None, Both, Window, {4, 168, 349, 141}, "", WindowFace,
+     8, 8, 118},
 }};
 
 constexpr std::array<NumericFieldLayout, 2> NumericFields{{
-    {NValEdit1, 2, 0, true, 8, std::nullopt},
-    {NValEdit2, 4, 0, true, 10, false},
+    {LengthField, 2, 0, true, 8, std::nullopt},
+    {CountField, 4, 0, true, 10, false},
 }};
 
 constexpr FontLayout WindowFont{"ＭＳ ゴシック", 13};
@@ -80,10 +109,55 @@ const ControlLayout& Layout(ControlId id)
     return *found;
 }
 
+const ControlLayout& ControlNamed(std::string_view name)
+{
+    const auto found = std::find_if(Controls.begin(), Controls.end(),
+                                    [name](const ControlLayout& control) { return control.name == name; });
+    if (found == Controls.end())
+        throw std::out_of_range("the window has no control of that name");
+    return *found;
+}
+
+const ControlLayout* ControlWithDialogId(int dialogId)
+{
+    const auto found = std::find_if(Controls.begin(), Controls.end(), [dialogId](const ControlLayout& control) {
+        return control.dialogId != 0 && control.dialogId == dialogId;
+    });
+    return found == Controls.end() ? nullptr : &*found;
+}
+
+ControlId ControlFeeding(Setting setting)
+{
+    const auto found = std::find_if(Controls.begin(), Controls.end(),
+                                    [setting](const ControlLayout& control) { return control.feeds == setting; });
+    if (setting == Setting::None || found == Controls.end())
+        throw std::out_of_range("no control of the window feeds that setting");
+    return found->id;
+}
+
+bool ChangesStrength(const ControlLayout& control)
+{
+    return control.role == ControlRole::ModeOption || control.role == ControlRole::StrengthInput;
+}
+
+ControlId NextModeOption(ControlId from, bool forward)
+{
+    std::vector<ControlId> options;
+    for (const ControlLayout& control : Controls) {
+        if (control.role == ControlRole::ModeOption)
+            options.push_back(control.id);
+    }
+    const auto at = std::find(options.begin(), options.end(), from);
+    if (at == options.end())
+        throw std::invalid_argument("not a mode option of the window");
+    const auto index = static_cast<std::size_t>(at - options.begin());
+    return options[(index + (forward ? 1 : options.size() - 1)) % options.size()];
+}
+
 DesignRect ClientBounds(ControlId id)
 {
     DesignRect bounds = Layout(id).bounds;
-    for (ControlId parent = Layout(id).parent; parent != Form1; parent = Layout(parent).parent) {
+    for (ControlId parent = Layout(id).parent; parent != Window; parent = Layout(parent).parent) {
         bounds.left += Layout(parent).bounds.left;
         bounds.top += Layout(parent).bounds.top;
     }
@@ -105,7 +179,7 @@ ControlId FieldNamedBy(ControlId label)
 {
     const auto found = std::find_if(Controls.begin(), Controls.end(),
                                     [label](const ControlLayout& control) { return control.id == label; });
-    if (found == Controls.end() || found->kind != LabelPanel || std::next(found) == Controls.end())
+    if (found == Controls.end() || found->kind != ControlKind::LabelPanel || std::next(found) == Controls.end())
         throw std::invalid_argument("not a label panel of the window");
     return std::next(found)->id;
 }

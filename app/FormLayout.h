@@ -9,32 +9,64 @@
 // ends create their widgets from it and hold no caption or design coordinate of their own.
 namespace voxtane {
 
-// Every control of the window, and the window itself as the parent of its controls.
+// Every control of the window, and the window itself as the parent of its controls. Each
+// row of the table keeps the form's own name of its control (`CheckBox6`, `Button1`...)
+// beside the name the code uses.
 enum class ControlId {
-    Form1,
-    Panel5,
-    Bevel1,
-    Bevel2,
-    RadioButton1,
-    RadioButton2,
-    Panel1,
-    NValEdit1,
-    CheckBox1,
-    CheckBox6,
-    CheckBox4,
-    CheckBox2,
-    CheckBox3,
-    GroupBox1,
-    Panel4,
-    Edit1,
-    Panel2,
-    Edit2,
-    Panel3,
-    NValEdit2,
-    CheckBox7,
-    Button1,
-    Memo1,
+    Window,
+    ModeArea,
+    LengthModeFrame,
+    PatternModeFrame,
+    LengthModeOption,
+    PatternModeOption,
+    LengthLabel,
+    LengthField,
+    DigitsOption,
+    MoreDigitsOption,
+    SymbolsOption,
+    UpperCaseOption,
+    LowerCaseOption,
+    OptionsGroup,
+    PatternLabel,
+    PatternField,
+    ExcludedCharsLabel,
+    ExcludedCharsField,
+    CountLabel,
+    CountField,
+    ClipboardOption,
+    RunButton,
+    ResultList,
 };
+
+// What a control means to the window: what a click on it or a change of it does.
+enum class ControlRole {
+    Container,      // holds or frames other controls; no event of its own
+    Label,          // names the field after it
+    ModeOption,     // selects a mode: a click applies the mode, which the strength reads
+    StrengthInput,  // a run reads it, and so does the strength of one string
+    RunInput,       // a run reads it; the strength of one string does not
+    RunCommand,     // a click runs
+    List,           // shows a run's strings
+};
+
+// The setting of a run that a control's value feeds.
+enum class Setting {
+    None,
+    LengthMode,  // ticked: length mode; not: pattern mode
+    Digits,
+    UpperCase,
+    LowerCase,
+    Symbols,
+    MoreDigits,
+    ExcludedChars,
+    Length,
+    Count,
+    Pattern,
+    CopyToClipboard,
+};
+
+// The mode a control serves: the mode switch enables it in that mode only.
+enum class ServedMode { Both, Length, Pattern };
 
 enum class ControlKind {
     Panel,         // a container with no caption and no bevel
@@ -73,14 +105,20 @@ struct DesignRect {
 
 struct ControlLayout {
     ControlId id;
-    std::string_view name;     // the control's name, as tests and tools find it
+    std::string_view name;     // the form's name of the control, as tests and tools find it
     ControlKind kind;
+    ControlRole role;
+    Setting feeds;             // what the control's value is to a run; None for no input
+    ServedMode serves;
     ControlId parent;
     DesignRect bounds;
     std::string_view caption;  // UTF-8; a text field's starting text
     FontFace font;
     int tabOrder;              // among the parent's controls; -1 when it has none
     int zOrder;                // among the parent's controls: a higher one lies above
+    // The Win32 dialog id; 0 for a control that has no window of its own. Fixed here
+    // rather than counted, so a row added to the table moves no other control's id.
+    int dialogId;
     bool enabled = true;
     bool checked = false;      // radio buttons and check boxes
     int maxLength = 0;         // text fields
@@ -104,9 +142,15 @@ struct WindowLayout {
     std::string_view caption;
     int clientWidth;
     int clientHeight;
+    // The one window property the two windows choose differently, on purpose: the
+    // maximise button. The Win32 window keeps it, as Windows gives a fixed-border window
+    // one by default and its users meet it on every such window. The Qt window leaves it
+    // off: its size is fixed, so on a Linux desktop the button would do nothing.
+    bool maximiseButtonOnWin32;
+    bool maximiseButtonOnQt;
 };
 
-inline constexpr WindowLayout Form1Layout{"Form1", "Voxtane", 357, 317};
+inline constexpr WindowLayout Form1Layout{"Form1", "Voxtane", 357, 317, true, false};
 
 // The program's title, which the task bar shows.
 inline constexpr std::string_view ApplicationTitle = "Voxtane";
@@ -121,6 +165,23 @@ const FontLayout& Font(FontFace face);
 std::span<const ControlLayout> FormControls();
 
 const ControlLayout& Layout(ControlId id);
+
+// The control of that form name (`CheckBox6`); throws for a name the window lacks.
+const ControlLayout& ControlNamed(std::string_view name);
+
+// The control of that Win32 dialog id; null for none.
+const ControlLayout* ControlWithDialogId(int dialogId);
+
+// The control whose value feeds the setting; throws for a setting no control feeds.
+ControlId ControlFeeding(Setting setting);
+
+// Whether a change of the control alters the strength of one string, which the run
+// button's hint shows.
+bool ChangesStrength(const ControlLayout& control);
+
+// The mode option the arrow keys reach from `from`: the next in the table's order
+// (`forward`) or the previous one, wrapping round.
+ControlId NextModeOption(ControlId from, bool forward);
 
 // The control's rectangle in the window's client area, through its containers.
 DesignRect ClientBounds(ControlId id);

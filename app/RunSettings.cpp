@@ -4,8 +4,50 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace voxtane {
+
+namespace {
+
+[[noreturn]] void WrongType()
+{
+    throw std::logic_error("a control feeds a setting of another type");
+}
+
+} // namespace
+
+void RunControls::Set(Setting setting, bool ticked)
+{
+    switch (setting) {
+    case Setting::LengthMode: lengthMode = ticked; return;
+    case Setting::Digits: digits = ticked; return;
+    case Setting::UpperCase: upperCase = ticked; return;
+    case Setting::LowerCase: lowerCase = ticked; return;
+    case Setting::Symbols: symbols = ticked; return;
+    case Setting::MoreDigits: moreDigits = ticked; return;
+    case Setting::CopyToClipboard: copyToClipboard = ticked; return;
+    default: WrongType();
+    }
+}
+
+void RunControls::Set(Setting setting, std::string text)
+{
+    switch (setting) {
+    case Setting::ExcludedChars: excludedChars = std::move(text); return;
+    case Setting::Pattern: pattern = std::move(text); return;
+    default: WrongType();
+    }
+}
+
+void RunControls::Set(Setting setting, long double shown)
+{
+    switch (setting) {
+    case Setting::Length: length = shown; return;
+    case Setting::Count: count = shown; return;
+    default: WrongType();
+    }
+}
 
 std::int32_t TruncateToInt32(long double value)
 {

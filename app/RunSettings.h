@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormLayout.h"
 #include "GenerationSettings.h"
 
 #include <cstdint>
@@ -8,18 +9,26 @@
 namespace voxtane {
 
 // What the run command reads from the window's controls, as the controls hold it. The
-// texts are UTF-8, the form both front ends can hand over without loss.
+// texts are UTF-8, the form both front ends can hand over without loss. Each control
+// stores its value under the setting its row of the window's table says it feeds.
 struct RunControls {
-    bool lengthMode = true;     // RadioButton1
-    bool digits = false;        // CheckBox1
-    bool upperCase = false;     // CheckBox2
-    bool lowerCase = false;     // CheckBox3
-    bool symbols = false;       // CheckBox4
-    bool moreDigits = false;    // CheckBox6
-    std::string excludedChars;  // Edit2
-    long double length = 0;     // NValEdit1, as the field shows it
-    long double count = 0;      // NValEdit2, as the field shows it
-    std::string pattern;        // Edit1
+    bool lengthMode = true;
+    bool digits = false;
+    bool upperCase = false;
+    bool lowerCase = false;
+    bool symbols = false;
+    bool moreDigits = false;
+    bool copyToClipboard = false;
+    std::string excludedChars;
+    long double length = 0;  // as the field shows it
+    long double count = 0;   // as the field shows it
+    std::string pattern;
+
+    // A tick, a text and a number; each throws std::logic_error for a setting that is
+    // not of its type.
+    void Set(Setting setting, bool ticked);
+    void Set(Setting setting, std::string text);
+    void Set(Setting setting, long double shown);
 };
 
 // A numeric field's value as a 32-bit count: truncated toward zero. Values beyond the

@@ -24,8 +24,8 @@ public:
         form.activateWindow();
         // Offscreen the window may report active late; the run does not depend on it.
         (void)QTest::qWaitForWindowActive(&form);
-        form.NValEdit1->SetValue(99);
-        form.NValEdit2->SetValue(9999);
+        form.findChild<TNValEdit*>(QStringLiteral("NValEdit1"))->SetValue(99);
+        form.findChild<TNValEdit*>(QStringLiteral("NValEdit2"))->SetValue(9999);
     }
 
     TForm1 form;
@@ -36,7 +36,7 @@ void CheckResult(benchmark::State& state, const TForm1& form)
     // 9999 lines of 99 characters, each followed by CR LF.
     if (QGuiApplication::clipboard()->text().size() != 9999 * 101)
         state.SkipWithError("the clipboard does not hold the run");
-    if (form.Memo1->document()->blockCount() != 10000)
+    if (form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->document()->blockCount() != 10000)
         state.SkipWithError("the list does not hold the run");
 }
 
@@ -44,7 +44,7 @@ void BM_RunCommand(benchmark::State& state)
 {
     LargestRun run;
     for (auto _ : state)
-        run.form.Button1->click();
+        run.form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     CheckResult(state, run.form);
 }
 BENCHMARK(BM_RunCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -54,7 +54,7 @@ void BM_RunCommandAndPaint(benchmark::State& state)
 {
     LargestRun run;
     for (auto _ : state) {
-        run.form.Button1->click();
+        run.form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         run.form.repaint();
     }
     CheckResult(state, run.form);

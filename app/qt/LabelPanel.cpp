@@ -6,10 +6,10 @@
 
 namespace voxtane {
 
-QColor SystemColorValue(SystemColor color, const QPalette& palette)
+QColor ToneColor(CaptionTone tone, const QPalette& palette)
 {
-    return color == SystemColor::clBtnShadow ? palette.color(QPalette::Disabled, QPalette::WindowText)
-                                             : palette.color(QPalette::Active, QPalette::WindowText);
+    return tone == CaptionTone::Greyed ? palette.color(QPalette::Disabled, QPalette::WindowText)
+                                       : palette.color(QPalette::Active, QPalette::WindowText);
 }
 
 LabelPanel::LabelPanel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
@@ -17,20 +17,20 @@ LabelPanel::LabelPanel(const QString& caption, QWidget* parent) : QLabel(caption
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);
-    ApplyFontColor();
+    ApplyTone();
 }
 
-void LabelPanel::SetFontColor(SystemColor color)
+void LabelPanel::SetTone(CaptionTone tone)
 {
-    fontColor_ = color;
-    ApplyFontColor();
+    tone_ = tone;
+    ApplyTone();
 }
 
-void LabelPanel::ApplyFontColor()
+void LabelPanel::ApplyTone()
 {
     QPalette changed = palette();
     // Every colour group: the caption keeps its colour while the panel is disabled.
-    changed.setColor(QPalette::WindowText, SystemColorValue(fontColor_, QApplication::palette(this)));
+    changed.setColor(QPalette::WindowText, ToneColor(tone_, QApplication::palette(this)));
     setPalette(changed);  // no change, no event: the one below ends here
 }
 
@@ -38,7 +38,7 @@ void LabelPanel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
-        ApplyFontColor();
+        ApplyTone();
 }
 
 } // namespace voxtane

@@ -4,6 +4,7 @@
 #include "OutputListBuffer.h"
 #include "ScrollBack.h"
 #include "SensitiveClipboard.h"
+#include "WindowTexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -55,7 +56,7 @@ QMimeData* OutputList::createMimeDataFromSelection() const
 {
     // Nothing rather than the strings unmarked, should the marked copy fail.
     QMimeData* data = nullptr;
-    AtEventEdge("the output list", [&] {
+    AtEventEdge(StepFailedWarning.data(), [&] {
         const QString selected = textCursor().selection().toPlainText();
         data = SensitiveMimeData(QString::fromStdU16String(ClipboardText(selected.toStdU16String())));
     });

@@ -1,19 +1,22 @@
 #include "TForm1.h"
 
 #include "ActivationTracker.h"
-#include "EventEdge.h"
 #include "KeyPreview.h"
+#include "LabelPanel.h"
+#include "ModeOptionKeys.h"
+#include "OutputList.h"
 #include "QtKeys.h"
 #include "SensitiveClipboard.h"
 #include "SystemRandomSource.h"
 #include "TNValEdit.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRadioButton>
+
+#include <cstdio>
 
 namespace voxtane {
 
@@ -45,9 +48,6 @@ void FollowCheckedWithTabStop(QRadioButton& button)
     button.setFocusPolicy(button.isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-// Where a failure that ends at a slot's edge happened, for the message on standard error.
-constexpr auto Where = "the main window";
-
 } // namespace
 
 // What FormCore asks of the window, done on its widgets.
@@ -61,17 +61,17 @@ public:
 
     void SetListText(std::u16string_view text) override
     {
-        form_.Memo1->setPlainText(FromUtf16(text));
-        form_.Memo1->ScrollToEnd();
+        form_.list_->setPlainText(FromUtf16(text));
+        form_.list_->ScrollToEnd();
     }
     // Selecting from the program does not publish the strings as the X11 primary
     // selection (only the user's own selecting does).
-    void SelectAllOfList() override { form_.Memo1->selectAll(); }
+    void SelectAllOfList() override { form_.list_->selectAll(); }
     bool CopySensitiveText(std::u16string_view text, std::string_view) override
     {
         return voxtane::CopySensitiveText(FromUtf16(text));
     }
-    void ScrollListUp(int displayLines) override { form_.Memo1->ScrollUpDisplayLines(displayLines); }
+    void ScrollListUp(int displayLines) override { form_.list_->ScrollUpDisplayLines(displayLines); }
 
     void ShowWarning(std::string_view title, std::string_view text) override
     {
@@ -83,10 +83,26 @@ public:
         // to that; without one (offscreen, a bare X server) nothing would.
         form_.activateWindow();
     }
+    void ShowQueuedWarningAfterEvent() override
+    {
+        QMetaObject::invokeMethod(
+            &form_,
+            [this] {
+                try {
+                    form_.core_.ShowQueuedWarning();
+                } catch (const std::exception& failure) {
+                    // The box itself failed: standard error is all that is left.
+                    std::fprintf(stderr, "voxtane: %s\n", failure.what());
+                } catch (...) {
+                    std::fprintf(stderr, "voxtane: the warning box could not be shown\n");
+                }
+            },
+            Qt::QueuedConnection);
+    }
 
     void SetEnabled(ControlId id, bool enabled) override { form_.controls_.at(id)->setEnabled(enabled); }
-    void SetFontColor(ControlId id, SystemColor color) override { form_.Find<LabelPanel>(id)->SetFontColor(color); }
-    void SetStrengthHint(std::string_view text) override { form_.Button1->setToolTip(FromUtf8(text)); }
+    void SetCaptionTone(ControlId id, CaptionTone tone) override { form_.Find<LabelPanel>(id)->SetTone(tone); }
+    void SetStrengthHint(std::string_view text) override { form_.runButton_->setToolTip(FromUtf8(text)); }
 
 private:
     TForm1& form_;
@@ -107,36 +123,42 @@ TForm1::~TForm1() = default;
 
 void TForm1::ConnectEvents()
 {
-    connect(Button1, &QPushButton::clicked, this, [this] { AtEventEdge(Where, [this] { core_.Button1Click(); }); });
-    for (QRadioButton* button : {RadioButton1, RadioButton2}) {
-        FollowCheckedWithTabStop(*button);
-        // The click that selects a button; the one that loses its tick says nothing.
-        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-            AtEventEdge(Where, [&] {
-                FollowCheckedWithTabStop(*button);
-                if (checked)
-                    core_.RadioButtonClick();
-            });
-        });
-    }
+    for (const ControlLayout& control : FormControls())
+        ForwardEvents(control);
     new KeyPreview(*this, [this](QWidget* focused, QKeyEvent& key) {
-        AtEventEdge(Where, [&] {
+        Guarded([&] {
             if (!FocusedControlKeepsKey(focused, key))
                 core_.FormKeyDown(KeyOf(key));
         });
     });
     new ActivationTracker(*this, [this](bool fromOwnWindow) {
-        AtEventEdge(Where, [this, fromOwnWindow] { core_.FormActivate(fromOwnWindow); });
+        Guarded([this, fromOwnWindow] { core_.FormActivate(fromOwnWindow); });
     });
+}
 
-    // Every control a run reads, but the count, which plays no part in one string.
-    const auto showHint = [this] { AtEventEdge(Where, [this] { core_.ShowStrengthHint(); }); };
-    for (QCheckBox* option : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6})
-        connect(option, &QCheckBox::toggled, this, showHint);
-    connect(RadioButton1, &QRadioButton::toggled, this, showHint);
-    connect(Edit1, &QLineEdit::textChanged, this, showHint);
-    connect(Edit2, &QLineEdit::textChanged, this, showHint);
-    connect(NValEdit1, &TNValEdit::ValueChanged, this, showHint);
+// Every click of a button and every change of a text or a number goes to the core.
+void TForm1::ForwardEvents(const ControlLayout& control)
+{
+    const ControlId id = control.id;
+    QWidget* widget = controls_.at(id);
+    if (auto* field = qobject_cast<TNValEdit*>(widget)) {
+        connect(field, &TNValEdit::ValueChanged, this, [this, id] { Guarded([&] { core_.Changed(id); }); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { Guarded([&] { core_.Changed(id); }); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, id] { Guarded([&] { core_.Clicked(id); }); });
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        FollowCheckedWithTabStop(*option);
+        connect(option, &QRadioButton::toggled, this, [option] { FollowCheckedWithTabStop(*option); });
+        new ModeOptionKeys(*option, [this, id](bool forward) {
+            Guarded([&] {
+                QAbstractButton* reached = Find<QAbstractButton>(NextModeOption(id, forward));
+                reached->setFocus(Qt::TabFocusReason);
+                reached->click();
+            });
+        });
+    }
 }
 
 } // namespace voxtane

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "FormCore.h"
-#include "LabelPanel.h"
-#include "OutputList.h"
 #include "RandomSource.h"
 
 #include <QWidget>
@@ -10,21 +8,17 @@
 #include <map>
 #include <memory>
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class QAbstractButton;
 
 namespace voxtane {
 
-class TNValEdit;
+class OutputList;
 
 // The main window on Qt: creates its widgets from the window's layout table, reports
-// their events to FormCore, and does what FormCore asks. Of its own it keeps only what
-// is Qt's: which activations come back from the program's own windows, and scrolling the
-// list by display lines.
+// every click and change of them to FormCore, and does what FormCore asks. Of its own it
+// keeps only what is Qt's: which activations come back from the program's own windows,
+// the mode options' arrow keys, and scrolling the list by display lines. Its controls
+// are its children, found by their form names (`Button1`, `CheckBox6`...).
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -33,35 +27,24 @@ public:
     explicit TForm1(RandomSource* random = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The controls, owned by the window through Qt's parent chain.
-    QPushButton* Button1 = nullptr;
-    TNValEdit* NValEdit1 = nullptr;
-    LabelPanel* Panel1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    LabelPanel* Panel2 = nullptr;
-    TNValEdit* NValEdit2 = nullptr;
-    LabelPanel* Panel3 = nullptr;
-    OutputList* Memo1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    LabelPanel* Panel4 = nullptr;
-    QFrame* Panel5 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QCheckBox* CheckBox7 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QFrame* Bevel2 = nullptr;
-
 private:
     // TForm1Layout.cpp: the window and its widgets from the layout table.
     void ReadLayout();
     QWidget* CreateControl(ControlId id);
     void ConnectEvents();
+    void ForwardEvents(const ControlLayout& control);
+
+    // Runs one step of an event handler; what it throws becomes the window's failure
+    // warning, shown once the event is done, and goes no further into Qt's event loop.
+    template <typename Step>
+    void Guarded(Step&& step) noexcept
+    {
+        try {
+            step();
+        } catch (...) {
+            core_.StepFailed(std::current_exception());
+        }
+    }
 
     template <typename Control>
     Control* Find(ControlId id) const
@@ -72,6 +55,8 @@ private:
     class Host;
 
     std::map<ControlId, QWidget*> controls_;
+    OutputList* list_ = nullptr;
+    QAbstractButton* runButton_ = nullptr;
     std::unique_ptr<Host> host_;
     std::unique_ptr<RandomSource> ownRandom_;
     FormCore core_;

@@ -5,6 +5,8 @@
 
 #include "Cp932FieldValidator.h"
 #include "FormLayout.h"
+#include "LabelPanel.h"
+#include "OutputList.h"
 #include "TNValEdit.h"
 #include "WindowIcon.h"
 #include "WindowTexts.h"
@@ -113,7 +115,7 @@ QWidget* CreateWidget(QWidget* parent, const ControlLayout& layout)
 
 QWidget* TForm1::CreateControl(ControlId id)
 {
-    if (id == ControlId::Form1)
+    if (id == ControlId::Window)
         return this;
     if (const auto made = controls_.find(id); made != controls_.end())
         return made->second;
@@ -137,10 +139,12 @@ void TForm1::ReadLayout()
     InstallFontSubstitutes();
     setObjectName(FromUtf8(Form1Layout.name));
     setWindowTitle(FromUtf8(Form1Layout.caption));
-    // A fixed single border with the system menu and the minimise button. A maximise
-    // button is left off: the window has one size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // A fixed single border with the system menu and the minimise button.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (Form1Layout.maximiseButtonOnQt)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
     setFixedSize(Form1Layout.clientWidth, Form1Layout.clientHeight);
     setFont(StoredFont(FontFace::Window));
     setWindowIcon(VoxtaneIcon());
@@ -148,6 +152,10 @@ void TForm1::ReadLayout()
     std::vector<TNValEdit*> numericFields;
     for (const ControlLayout& layout : FormControls()) {
         QWidget* control = CreateControl(layout.id);
+        if (layout.kind == ControlKind::List)
+            list_ = qobject_cast<OutputList*>(control);
+        if (layout.role == ControlRole::RunCommand)
+            runButton_ = qobject_cast<QAbstractButton*>(control);
         if (const NumericFieldLayout* stored = StoredProperties(layout.id)) {
             numericFields.push_back(qobject_cast<TNValEdit*>(control));
             ApplyStoredProperties(*numericFields.back(), *stored);
@@ -175,29 +183,6 @@ void TForm1::ReadLayout()
         field->SetReading(false);
     for (TNValEdit* field : numericFields)
         field->Loaded();
-
-    Button1 = Find<QPushButton>(ControlId::Button1);
-    NValEdit1 = Find<TNValEdit>(ControlId::NValEdit1);
-    Panel1 = Find<LabelPanel>(ControlId::Panel1);
-    Edit2 = Find<QLineEdit>(ControlId::Edit2);
-    Panel2 = Find<LabelPanel>(ControlId::Panel2);
-    NValEdit2 = Find<TNValEdit>(ControlId::NValEdit2);
-    Panel3 = Find<LabelPanel>(ControlId::Panel3);
-    Memo1 = Find<OutputList>(ControlId::Memo1);
-    GroupBox1 = Find<QGroupBox>(ControlId::GroupBox1);
-    CheckBox1 = Find<QCheckBox>(ControlId::CheckBox1);
-    CheckBox2 = Find<QCheckBox>(ControlId::CheckBox2);
-    CheckBox3 = Find<QCheckBox>(ControlId::CheckBox3);
-    CheckBox4 = Find<QCheckBox>(ControlId::CheckBox4);
-    CheckBox6 = Find<QCheckBox>(ControlId::CheckBox6);
-    Edit1 = Find<QLineEdit>(ControlId::Edit1);
-    Panel4 = Find<LabelPanel>(ControlId::Panel4);
-    Panel5 = Find<QFrame>(ControlId::Panel5);
-    RadioButton1 = Find<QRadioButton>(ControlId::RadioButton1);
-    RadioButton2 = Find<QRadioButton>(ControlId::RadioButton2);
-    CheckBox7 = Find<QCheckBox>(ControlId::CheckBox7);
-    Bevel1 = Find<QFrame>(ControlId::Bevel1);
-    Bevel2 = Find<QFrame>(ControlId::Bevel2);
 }
 
 } // namespace voxtane

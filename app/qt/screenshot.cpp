@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "voxtane_screenshot: the window did not become active\n");
         return 1;
     }
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QApplication::processEvents();
     if (!form.grab().save(QString::fromLocal8Bit(file))) {
         std::fprintf(stderr, "voxtane_screenshot: cannot write %s\n", file);

@@ -1,22 +1,18 @@
 #include "LabelPanel.h"
 
-#include "Win32Color.h"
-
 #include <string>
 
 namespace voxtane {
 
-// The colour lives in the panel's user data; 0 is no colour set yet, and reads as the
-// window text colour a new panel draws in.
-TColor LabelPanelColor(HWND panel)
+// The tone lives in the panel's user data; a new panel's 0 is the normal tone.
+CaptionTone LabelPanelTone(HWND panel)
 {
-    const auto color = static_cast<TColor>(GetWindowLongPtrW(panel, GWLP_USERDATA));
-    return color ? color : clWindowText;
+    return GetWindowLongPtrW(panel, GWLP_USERDATA) ? CaptionTone::Greyed : CaptionTone::Normal;
 }
 
-void SetLabelPanelColor(HWND panel, TColor color)
+void SetLabelPanelTone(HWND panel, CaptionTone tone)
 {
-    SetWindowLongPtrW(panel, GWLP_USERDATA, static_cast<LONG_PTR>(color));
+    SetWindowLongPtrW(panel, GWLP_USERDATA, tone == CaptionTone::Greyed ? 1 : 0);
     InvalidateRect(panel, nullptr, TRUE);
 }
 
@@ -34,7 +30,8 @@ void DrawLabelPanel(const DRAWITEMSTRUCT& item)
     const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
     const HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColorRefOf(LabelPanelColor(item.hwndItem)));
+    SetTextColor(dc, GetSysColor(LabelPanelTone(item.hwndItem) == CaptionTone::Greyed ? COLOR_BTNSHADOW
+                                                                                      : COLOR_WINDOWTEXT));
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &bounds,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, oldFont);

@@ -15,17 +15,6 @@
 namespace voxtane {
 namespace {
 
-std::string Reason(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
 // Only the selected radio button of a group is a tab stop, so Tab enters the group there.
 void FollowCheckedWithTabStop(HWND button)
 {
@@ -114,17 +103,18 @@ LRESULT TForm1::OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
         creationFailure_ = failure;
         return -1;
     }
-    // Anything else is shown once, not again for each message the box lets through.
-    if (!reportingFailure_) {
-        reportingFailure_ = true;
-        try {
-            ShowWarning(WarningCaption, Reason(failure));
-        } catch (...) {
-            MessageBeep(MB_ICONERROR);
-        }
-        reportingFailure_ = false;
-    }
+    core_.StepFailed(failure);
     return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void TForm1::ShowQueuedWarning()
+{
+    try {
+        core_.ShowQueuedWarning();
+    } catch (...) {
+        // The box itself failed: a beep is all that is left.
+        MessageBeep(MB_ICONERROR);
+    }
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -135,6 +125,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         OnCreate();
+        return 0;
+    case QueuedWarningMessage:
+        ShowQueuedWarning();
         return 0;
     case WM_COMMAND:
         OnCommand(GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_CMD(wParam, lParam));
@@ -171,34 +164,25 @@ void TForm1::OnCreate()
 
 void TForm1::OnCommand(int dialogId, UINT code)
 {
-    const ControlLayout* control = LayoutOf(dialogId);
-    switch (control ? control->kind : ControlKind::Panel) {
-    case ControlKind::Button:
-        if (code == BN_CLICKED)
-            core_.Button1Click();
+    const ControlLayout* control = ControlWithDialogId(dialogId);
+    if (!control)
         return;
-    case ControlKind::RadioButton:
-        if (code != BN_CLICKED)
-            return;
-        for (const ControlLayout& other : FormControls()) {
-            if (other.kind == ControlKind::RadioButton)
-                FollowCheckedWithTabStop(Control(other.id));
-        }
-        core_.RadioButtonClick();
-        break;
-    case ControlKind::CheckBox:
-        if (code != BN_CLICKED)
-            return;
-        break;
-    case ControlKind::TextField:
-        if (code != EN_CHANGE)
-            return;
-        break;
-    default:
-        return;
+    if (code == BN_CLICKED) {
+        if (control->kind == ControlKind::RadioButton)
+            FollowCheckedWithTabStops();
+        core_.Clicked(control->id);
     }
-    // A setting that a run reads has changed.
-    core_.ShowStrengthHint();
+    // A numeric field reports its change as its new value (CreateControls).
+    if (code == EN_CHANGE && control->kind != ControlKind::NumericField)
+        core_.Changed(control->id);
+}
+
+void TForm1::FollowCheckedWithTabStops()
+{
+    for (const ControlLayout& control : FormControls()) {
+        if (control.kind == ControlKind::RadioButton)
+            FollowCheckedWithTabStop(Control(control.id));
+    }
 }
 
 void TForm1::OnActivate(UINT state, HWND other)
@@ -284,9 +268,9 @@ void TForm1::ShowWarning(std::string_view title, std::string_view text)
     MessageBoxW(hwnd_, Utf8ToWide(text).c_str(), Utf8ToWide(title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
-void TForm1::SetFontColor(ControlId id, SystemColor color)
+void TForm1::SetCaptionTone(ControlId id, CaptionTone tone)
 {
-    SetLabelPanelColor(Control(id), color == SystemColor::clBtnShadow ? clBtnShadow : clWindowText);
+    SetLabelPanelTone(Control(id), tone);
 }
 
 void TForm1::SetStrengthHint(std::string_view text)

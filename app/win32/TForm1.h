@@ -18,7 +18,7 @@ namespace voxtane {
 
 // The main window on Win32. Its controls are made from the layout table
 // (TForm1Layout.cpp); what the window does is FormCore's, to which the window procedure
-// reports events and for which the window is the FormHost. The window keeps what is
+// reports every click and change and for which the window is the FormHost. The window keeps what is
 // Win32's own: the DPI, the painted bevels, the list replaced by a new RichEdit, the
 // focus over a deactivation and the radio buttons' tab stops.
 class TForm1 final : private FormHost {
@@ -43,13 +43,14 @@ public:
 
     static constexpr const wchar_t* ClassName = L"TForm1";
     // A fixed single border: the user cannot resize the window by its edges.
-    static constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    static constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
+                                       | (Form1Layout.maximiseButtonOnWin32 ? WS_MAXIMIZEBOX : 0);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // What a handler threw, at the edge of the window procedure: kept to end the window's
-    // creation, or shown.
+    // creation, or the window's failure warning, shown once the message is done.
     LRESULT OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::exception_ptr failure);
     // The same for a step called from outside the window procedure: the message loop's key
     // preview, a numeric field's notification from inside its own subclass procedure.
@@ -59,20 +60,22 @@ private:
         try {
             step();
         } catch (...) {
-            OnFailure(hwnd_, WM_NULL, 0, 0, std::current_exception());
+            core_.StepFailed(std::current_exception());
         }
     }
+    // Posted to show the failure warning the core holds.
+    static constexpr UINT QueuedWarningMessage = WM_APP + 1;
+    void ShowQueuedWarning();
 
     void OnCreate();
     void OnCommand(int dialogId, UINT code);
+    void FollowCheckedWithTabStops();
     void OnActivate(UINT state, HWND other);
     void OnPaint();
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     HWND CheckedRadioButton() const;
 
     // TForm1Layout.cpp
-    static int DialogId(ControlId id);
-    static const ControlLayout* LayoutOf(int dialogId);
     void CreateControls();
     void CreateToolTip(HWND button, std::string_view buttonName);
     void ApplyDpi(UINT dpi);
@@ -87,8 +90,9 @@ private:
     bool CopySensitiveText(std::u16string_view text, std::string_view cp932) override;
     void ScrollListUp(int displayLines) override { list_.ScrollUp(displayLines); }
     void ShowWarning(std::string_view title, std::string_view text) override;
+    void ShowQueuedWarningAfterEvent() override { PostMessageW(hwnd_, QueuedWarningMessage, 0, 0); }
     void SetEnabled(ControlId id, bool enabled) override { EnableWindow(Control(id), enabled); }
-    void SetFontColor(ControlId id, SystemColor color) override;
+    void SetCaptionTone(ControlId id, CaptionTone tone) override;
     void SetStrengthHint(std::string_view text) override;
 
     HWND hwnd_ = nullptr;
@@ -102,7 +106,6 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     FormCore core_;
     std::exception_ptr creationFailure_;
-    bool reportingFailure_ = false;
 };
 
 } // namespace voxtane

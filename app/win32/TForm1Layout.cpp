@@ -25,13 +25,10 @@
 namespace voxtane {
 namespace {
 
-// Dialog ids count up from here in creation order, above IDOK and IDCANCEL, which the
-// dialog manager sends for Enter and Escape.
-constexpr int FirstDialogId = 100;
-
-bool HasWindow(ControlKind kind)
+// The layout gives a dialog id to each control that has a window of its own.
+bool HasWindow(const ControlLayout& control)
 {
-    return kind != ControlKind::Panel && kind != ControlKind::Bevel;
+    return control.dialogId != 0;
 }
 
 RECT Scaled(const DesignRect& bounds, UINT dpi)
@@ -75,31 +72,9 @@ const NumericFieldLayout& NumericLayout(ControlId id)
 
 } // namespace
 
-int TForm1::DialogId(ControlId id)
-{
-    int dialogId = FirstDialogId;
-    for (const ControlLayout& control : FormControls()) {
-        if (!HasWindow(control.kind))
-            continue;
-        if (control.id == id)
-            return dialogId;
-        ++dialogId;
-    }
-    return 0;
-}
-
-const ControlLayout* TForm1::LayoutOf(int dialogId)
-{
-    for (const ControlLayout& control : FormControls()) {
-        if (HasWindow(control.kind) && DialogId(control.id) == dialogId)
-            return &control;
-    }
-    return nullptr;
-}
-
 HWND TForm1::Control(ControlId id) const
 {
-    return GetDlgItem(hwnd_, DialogId(id));
+    return GetDlgItem(hwnd_, Layout(id).dialogId);
 }
 
 TNValEdit& TForm1::NumericField(ControlId id) const
@@ -113,9 +88,9 @@ void TForm1::CreateControls()
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd_, GWLP_HINSTANCE));
     bool afterRadioButton = false;
     for (const ControlLayout& control : FormControls()) {
-        if (!HasWindow(control.kind))
+        if (!HasWindow(control))
             continue;
-        const int id = DialogId(control.id);
+        const int id = control.dialogId;
         const bool radioButton = control.kind == ControlKind::RadioButton;
         const DWORD group = radioButton && afterRadioButton ? 0 : WS_GROUP;
         // Of the radio buttons only the selected one is a tab stop, so Tab enters the group there.
@@ -131,7 +106,8 @@ void TForm1::CreateControls()
             }
             TNValEdit& field = *numericFields_.back();
             ApplyStoredProperties(field, NumericLayout(control.id));
-            field.SetOnValueChanged([this](TNValEdit&) { Guarded([this] { core_.ShowStrengthHint(); }); });
+            field.SetOnValueChanged(
+                [this, changed = control.id](TNValEdit&) { Guarded([&] { core_.Changed(changed); }); });
             continue;
         }
         if (control.kind == ControlKind::List) {
@@ -152,7 +128,8 @@ void TForm1::CreateControls()
             Edit_LimitText(window, control.maxLength);
         if (!control.enabled)
             EnableWindow(window, FALSE);
-        if (control.kind == ControlKind::Button)
+        // The run command's tooltip shows the strength of its settings.
+        if (control.role == ControlRole::RunCommand)
             CreateToolTip(window, control.name);
     }
     ApplyDpi(dpi_);
@@ -184,7 +161,7 @@ void TForm1::ApplyDpi(UINT dpi)
 {
     fonts_.Create(dpi);
     for (const ControlLayout& control : FormControls()) {
-        if (!HasWindow(control.kind))
+        if (!HasWindow(control))
             continue;
         const HWND window = Control(control.id);
         const RECT bounds = Scaled(ClientBounds(control.id), dpi);

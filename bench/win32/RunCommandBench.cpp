@@ -95,13 +95,13 @@ int main(int argc, char** argv)
     };
     std::printf("%-10s %10s %12s %8s %10s\n", "run", "whole (s)", "generation", "list", "clipboard");
     for (const Size size : {Size{1000, 16}, Size{9999, 8}, Size{9999, 99}}) {
-        form.NumericField(ControlId::NValEdit1).SetValue(size.length);
-        form.NumericField(ControlId::NValEdit2).SetValue(size.count);
+        form.NumericField(ControlNamed("NValEdit1").id).SetValue(size.length);
+        form.NumericField(ControlNamed("NValEdit2").id).SetValue(size.count);
         Pump(form);
         std::vector<double> whole, generation, list, clipboard;
         for (int i = 0; i < repeats; ++i) {
             const auto start = Clock::now();
-            SendMessageW(form.Control(ControlId::Button1), BM_CLICK, 0, 0);
+            SendMessageW(form.Control(ControlNamed("Button1").id), BM_CLICK, 0, 0);
             Paint(form.List().Handle());
             whole.push_back(Seconds(start, Clock::now()));
             Pump(form);

@@ -4,6 +4,7 @@
 #include "FormLayout.h"
 #include "TestRandomSources.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 class FakeFormHost final : public voxtane::FormHost {
 public:
     using ControlId = voxtane::ControlId;
-    using SystemColor = voxtane::SystemColor;
+    using CaptionTone = voxtane::CaptionTone;
 
     struct Warning {
         std::string title;
@@ -28,7 +29,7 @@ public:
             if (control.kind == voxtane::ControlKind::TextField)
                 texts[control.id] = std::string(control.caption);
             if (control.kind == voxtane::ControlKind::LabelPanel)
-                colours[control.id] = SystemColor::clWindowText;
+                tones[control.id] = CaptionTone::Normal;
         }
         for (const voxtane::NumericFieldLayout& field : voxtane::NumericFieldLayouts())
             shown[field.id] = field.value;
@@ -76,17 +77,20 @@ public:
     {
         log.push_back("warn");
         warnings.push_back({std::string(title), std::string(text)});
+        if (whileWarningShows)
+            whileWarningShows();
     }
+    void ShowQueuedWarningAfterEvent() override { log.push_back("queue warning"); }
 
     void SetEnabled(ControlId id, bool on) override
     {
         Log(on ? "enable" : "disable", id);
         enabled[id] = on;
     }
-    void SetFontColor(ControlId id, SystemColor color) override
+    void SetCaptionTone(ControlId id, CaptionTone tone) override
     {
-        Log(color == SystemColor::clBtnShadow ? "grey" : "ungrey", id);
-        colours[id] = color;
+        Log(tone == CaptionTone::Greyed ? "grey" : "ungrey", id);
+        tones[id] = tone;
     }
 
     void SetStrengthHint(std::string_view text) override
@@ -108,7 +112,7 @@ public:
     std::map<ControlId, std::string> texts;
     std::map<ControlId, long double> shown;
     std::map<ControlId, bool> enabled;
-    std::map<ControlId, SystemColor> colours;
+    std::map<ControlId, CaptionTone> tones;
 
     std::u16string list = u"an earlier run\n";
     bool selected = false;
@@ -116,6 +120,8 @@ public:
     std::u16string clipboardText = u"held before";
     std::string clipboardBytes = "held before";
     std::vector<Warning> warnings;
+    // Runs inside the modal box, as the events its own message loop lets through would.
+    std::function<void()> whileWarningShows;
     std::string hint;
 
     mutable std::vector<std::string> log;

@@ -7,6 +7,9 @@
 
 #include <doctest/doctest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -38,17 +41,21 @@ TEST_CASE("a numeric field's value is truncated toward zero to 32 bits")
     }
 }
 
-TEST_CASE("the controls' values become the settings of a run")
+TEST_CASE("the controls' values, each stored under the setting it feeds, become the settings of a run")
 {
     RunControls controls;
-    controls.lengthMode = false;
-    controls.digits = true;
-    controls.lowerCase = true;
-    controls.moreDigits = true;
-    controls.excludedChars = "0O鍵";
-    controls.length = 12.7L;
-    controls.count = 3;
-    controls.pattern = "ｱXX";
+    controls.Set(Setting::LengthMode, false);
+    controls.Set(Setting::Digits, true);
+    controls.Set(Setting::UpperCase, false);
+    controls.Set(Setting::LowerCase, true);
+    controls.Set(Setting::Symbols, false);
+    controls.Set(Setting::MoreDigits, true);
+    controls.Set(Setting::CopyToClipboard, true);
+    controls.Set(Setting::ExcludedChars, std::string("0O鍵"));
+    controls.Set(Setting::Length, 12.7L);
+    controls.Set(Setting::Count, 3.0L);
+    controls.Set(Setting::Pattern, std::string("ｱXX"));
+    CHECK(controls.copyToClipboard);
 
     const GenerationSettings settings = SettingsFromControls(controls);
     CHECK(settings.Mode == GenerationMode::gmPattern);
@@ -65,6 +72,13 @@ TEST_CASE("the controls' values become the settings of a run")
     controls.lengthMode = true;
     CHECK(SettingsFromControls(controls).Mode == GenerationMode::gmLength);
 
+    SUBCASE("a value of another type than its setting's is refused")
+    {
+        CHECK_THROWS_AS(controls.Set(Setting::Pattern, true), std::logic_error);
+        CHECK_THROWS_AS(controls.Set(Setting::Digits, std::string("1")), std::logic_error);
+        CHECK_THROWS_AS(controls.Set(Setting::ExcludedChars, 1.0L), std::logic_error);
+        CHECK_THROWS_AS(controls.Set(Setting::None, true), std::logic_error);
+    }
     SUBCASE("a character code page 932 cannot hold is left out, not swapped for a look-alike")
     {
         controls.excludedChars = "a😀b";

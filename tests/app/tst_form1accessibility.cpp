@@ -1,3 +1,5 @@
+#include "NamedControl.h"
+#include "OutputList.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
@@ -118,7 +120,7 @@ void TestForm1Accessibility::labelPanelsNameTheirFields()
 void TestForm1Accessibility::outputListSaysWhatItHoldsAndThatARunReplacesIt()
 {
     TForm1 form(&source_);
-    QAccessibleInterface* list = Accessible(form.Memo1);
+    QAccessibleInterface* list = Accessible(Named<OutputList>(form, "Memo1"));
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("生成結果"));
     const QString description = list->text(QAccessible::Description);
     QVERIFY2(description.contains(QStringLiteral("文字列")), qPrintable(description));
@@ -126,24 +128,24 @@ void TestForm1Accessibility::outputListSaysWhatItHoldsAndThatARunReplacesIt()
     QVERIFY2(description.contains(QStringLiteral("置き換わ")), qPrintable(description));
 
     // The name stays when the list fills.
-    form.Button1->click();
-    QVERIFY(!form.Memo1->toPlainText().isEmpty());
+    Named<QPushButton>(form, "Button1")->click();
+    QVERIFY(!Named<OutputList>(form, "Memo1")->toPlainText().isEmpty());
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("生成結果"));
 }
 
 void TestForm1Accessibility::runButtonIsDescribedByTheStrength()
 {
     TForm1 form(&source_);
-    QAccessibleInterface* run = Accessible(form.Button1);
+    QAccessibleInterface* run = Accessible(Named<QPushButton>(form, "Button1"));
     QCOMPARE(run->text(QAccessible::Name), QStringLiteral("実\u3000行"));
-    QVERIFY(!form.Button1->toolTip().isEmpty());
-    QCOMPARE(run->text(QAccessible::Description), form.Button1->toolTip());
+    QVERIFY(!Named<QPushButton>(form, "Button1")->toolTip().isEmpty());
+    QCOMPARE(run->text(QAccessible::Description), Named<QPushButton>(form, "Button1")->toolTip());
 
     // It follows the settings, as the tooltip does.
     const QString before = run->text(QAccessible::Description);
-    form.CheckBox2->setChecked(false);
+    QTest::mouseClick(Named<QCheckBox>(form, "CheckBox2"), Qt::LeftButton);
     QVERIFY(run->text(QAccessible::Description) != before);
-    QCOMPARE(run->text(QAccessible::Description), form.Button1->toolTip());
+    QCOMPARE(run->text(QAccessible::Description), Named<QPushButton>(form, "Button1")->toolTip());
 }
 
 void TestForm1Accessibility::numericFieldsReadOutTheirText_data()

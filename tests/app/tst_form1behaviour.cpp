@@ -1,5 +1,8 @@
+#include "FormCore.h"
 #include "LabelPanel.h"
 #include "StringGenerator.h"
+#include "NamedControl.h"
+#include "OutputList.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
@@ -53,7 +56,7 @@ struct ShownForm {
 
 QStringList ListLines(const TForm1& form)
 {
-    QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+    QStringList lines = Named<OutputList>(form, "Memo1")->toPlainText().split(QLatin1Char('\n'));
     // The list's text ends in a line break, as appending leaves it.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -75,9 +78,9 @@ bool CaptionDrawnIn(QLabel& panel, const QColor& colour)
 }
 
 // A system colour as the application's palette gives it.
-QColor Shown(SystemColor color)
+QColor Shown(CaptionTone tone)
 {
-    return SystemColorValue(color, QApplication::palette());
+    return ToneColor(tone, QApplication::palette());
 }
 
 // A dark desktop palette (the common dark Fusion scheme): light text on dark grey, greyed
@@ -224,6 +227,11 @@ private slots:
     void strengthHintFollowsEachControl_data();
     void strengthHintFollowsEachControl();
     void strengthHintFollowsTheShownLength();
+    void arrowKeysMoveBetweenTheModeOptions_data();
+    void arrowKeysMoveBetweenTheModeOptions();
+    void everyClickAndChangeReachesTheCore_data();
+    void everyClickAndChangeReachesTheCore();
+    void stepFailingOutsideARunShowsAWarning();
 
     void readableUnderADarkPalette_data();
     void readableUnderADarkPalette();
@@ -240,19 +248,19 @@ void TestForm1Behaviour::firstActivationSeedsAndGreysThePatternLabel()
     TForm1 form(&source);
     // Before the first activation the layout alone holds: the pattern label is disabled
     // but its caption keeps the normal text colour.
-    QVERIFY(!form.Panel4->isEnabled());
-    QCOMPARE(form.Panel4->FontColor(), SystemColor::clWindowText);
-    QVERIFY(CaptionDrawnIn(*form.Panel4, Shown(SystemColor::clWindowText)));
+    QVERIFY(!Named<LabelPanel>(form, "Panel4")->isEnabled());
+    QCOMPARE(Named<LabelPanel>(form, "Panel4")->Tone(), CaptionTone::Normal);
+    QVERIFY(CaptionDrawnIn(*Named<LabelPanel>(form, "Panel4"), Shown(CaptionTone::Normal)));
     QCOMPARE(source.randomizeCalls, 0);
 
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(source.randomizeCalls, 1);
-    QCOMPARE(form.Panel4->FontColor(), SystemColor::clBtnShadow);
-    QCOMPARE(form.Panel1->FontColor(), SystemColor::clWindowText);
-    QVERIFY(CaptionDrawnIn(*form.Panel4, Shown(SystemColor::clBtnShadow)));
-    QVERIFY(CaptionDrawnIn(*form.Panel1, Shown(SystemColor::clWindowText)));
+    QCOMPARE(Named<LabelPanel>(form, "Panel4")->Tone(), CaptionTone::Greyed);
+    QCOMPARE(Named<LabelPanel>(form, "Panel1")->Tone(), CaptionTone::Normal);
+    QVERIFY(CaptionDrawnIn(*Named<LabelPanel>(form, "Panel4"), Shown(CaptionTone::Greyed)));
+    QVERIFY(CaptionDrawnIn(*Named<LabelPanel>(form, "Panel1"), Shown(CaptionTone::Normal)));
 }
 
 void TestForm1Behaviour::modeSwitching_data()
@@ -267,28 +275,27 @@ void TestForm1Behaviour::modeSwitching()
     QFETCH(bool, patternMode);
     ShownForm shown;
     TForm1& form = shown.form;
-    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
     if (!patternMode)
-        QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
-    QCOMPARE(form.RadioButton2->isChecked(), patternMode);
-    QCOMPARE(form.RadioButton1->isChecked(), !patternMode);
+        QTest::mouseClick(Named<QRadioButton>(form, "RadioButton1"), Qt::LeftButton);
+    QCOMPARE(Named<QRadioButton>(form, "RadioButton2")->isChecked(), patternMode);
+    QCOMPARE(Named<QRadioButton>(form, "RadioButton1")->isChecked(), !patternMode);
 
-    QCOMPARE(form.Panel4->isEnabled(), patternMode);
-    QCOMPARE(form.Edit1->isEnabled(), patternMode);
-    QCOMPARE(form.Panel4->FontColor(),
-             patternMode ? SystemColor::clWindowText : SystemColor::clBtnShadow);
-    QCOMPARE(form.Panel1->isEnabled(), !patternMode);
-    QCOMPARE(form.Panel1->FontColor(),
-             patternMode ? SystemColor::clBtnShadow : SystemColor::clWindowText);
-    QCOMPARE(form.NValEdit1->isEnabled(), !patternMode);
-    QCOMPARE(form.GroupBox1->isEnabled(), !patternMode);
+    QCOMPARE(Named<LabelPanel>(form, "Panel4")->isEnabled(), patternMode);
+    QCOMPARE(Named<QLineEdit>(form, "Edit1")->isEnabled(), patternMode);
+    QCOMPARE(Named<LabelPanel>(form, "Panel4")->Tone(),
+             patternMode ? CaptionTone::Normal : CaptionTone::Greyed);
+    QCOMPARE(Named<LabelPanel>(form, "Panel1")->isEnabled(), !patternMode);
+    QCOMPARE(Named<LabelPanel>(form, "Panel1")->Tone(),
+             patternMode ? CaptionTone::Greyed : CaptionTone::Normal);
+    QCOMPARE(Named<TNValEdit>(form, "NValEdit1")->isEnabled(), !patternMode);
+    QCOMPARE(Named<QGroupBox>(form, "GroupBox1")->isEnabled(), !patternMode);
     for (QCheckBox* option :
-         {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4, form.CheckBox6})
+         AllNamed<QCheckBox>(form, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6"}))
         QCOMPARE(option->isEnabled(), !patternMode);
     // The controls that serve both modes are never switched.
-    for (QWidget* shared : std::initializer_list<QWidget*>{form.Panel2, form.Edit2, form.Panel3,
-                                                           form.NValEdit2, form.CheckBox7,
-                                                           form.Button1, form.Memo1})
+    for (QWidget* shared :
+         AllNamed<QWidget>(form, {"Panel2", "Edit2", "Panel3", "NValEdit2", "CheckBox7", "Button1", "Memo1"}))
         QVERIFY2(shared->isEnabled(), qPrintable(shared->objectName()));
 }
 
@@ -327,7 +334,7 @@ void TestForm1Behaviour::enterRuns()
     TForm1& form = shown.form;
     // The pattern field takes input in pattern mode only; there a run makes the pattern.
     if (field == QLatin1String("Edit1"))
-        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
     auto* target = form.findChild<QWidget*>(field);
     QVERIFY(target);
     target->setFocus();
@@ -340,7 +347,7 @@ void TestForm1Behaviour::enterRuns()
     if (textField)
         connect(textField, &QLineEdit::returnPressed, this,
                 [&] { linesWhenTheFieldSawEnter = ListLines(form).size(); });
-    QSignalSpy listFillings(form.Memo1, &QPlainTextEdit::textChanged);
+    QSignalSpy listFillings(Named<OutputList>(form, "Memo1"), &QPlainTextEdit::textChanged);
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -357,11 +364,11 @@ void TestForm1Behaviour::otherKeysDoNotRun()
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    form.Edit2->setFocus();
-    QTest::keyClick(form.Edit2, Qt::Key_A);
-    QTest::keyClick(form.Edit2, Qt::Key_Escape);
-    QTest::keyClick(form.Edit2, Qt::Key_Tab);
-    QCOMPARE(form.Memo1->toPlainText(), QString());
+    Named<QLineEdit>(form, "Edit2")->setFocus();
+    QTest::keyClick(Named<QLineEdit>(form, "Edit2"), Qt::Key_A);
+    QTest::keyClick(Named<QLineEdit>(form, "Edit2"), Qt::Key_Escape);
+    QTest::keyClick(Named<QLineEdit>(form, "Edit2"), Qt::Key_Tab);
+    QCOMPARE(Named<OutputList>(form, "Memo1")->toPlainText(), QString());
     QCOMPARE(ClipboardText(), QStringLiteral("held before"));
 }
 
@@ -369,17 +376,17 @@ void TestForm1Behaviour::enterKeptByAFieldThatMovesOnDoesNotRun()
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    form.NValEdit2->SetEnterNext(true);
-    form.NValEdit2->setFocus();
-    QTest::keyClick(form.NValEdit2, Qt::Key_Return);
-    QCOMPARE(form.Memo1->toPlainText(), QString());
+    Named<TNValEdit>(form, "NValEdit2")->SetEnterNext(true);
+    Named<TNValEdit>(form, "NValEdit2")->setFocus();
+    QTest::keyClick(Named<TNValEdit>(form, "NValEdit2"), Qt::Key_Return);
+    QCOMPARE(Named<OutputList>(form, "Memo1")->toPlainText(), QString());
 }
 
 void TestForm1Behaviour::defaultRun()
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(form, "Button1"), Qt::LeftButton);
 
     const QStringList lines = ListLines(form);
     QCOMPARE(lines.size(), 10);
@@ -394,7 +401,7 @@ void TestForm1Behaviour::defaultRun()
     QCOMPARE(clipboard, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
-    QCOMPARE(form.Memo1->verticalScrollBar()->value(), 0);
+    QCOMPARE(Named<OutputList>(form, "Memo1")->verticalScrollBar()->value(), 0);
 }
 
 // A number pasted into a field runs as the field shows it, rounded half away from zero.
@@ -421,16 +428,17 @@ void TestForm1Behaviour::runUsesTheNumbersAsShown()
     QFETCH(int, characters);
     ShownForm shown;
     TForm1& form = shown.form;
-    form.Memo1->setPlainText(QStringLiteral("an earlier run\n"));
+    Named<OutputList>(form, "Memo1")->setPlainText(QStringLiteral("an earlier run\n"));
 
-    for (auto [field, text] : {std::pair{form.NValEdit1, length}, std::pair{form.NValEdit2, count}}) {
+    for (auto [field, text] :
+         {std::pair{Named<TNValEdit>(form, "NValEdit1"), length}, std::pair{Named<TNValEdit>(form, "NValEdit2"), count}}) {
         QGuiApplication::clipboard()->setText(text);
         field->WMPaste();
     }
-    form.Button1->click();
+    Named<QPushButton>(form, "Button1")->click();
 
     if (lines < 0) {
-        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("an earlier run\n"));
+        QCOMPARE(Named<OutputList>(form, "Memo1")->toPlainText(), QStringLiteral("an earlier run\n"));
         return;
     }
     const QStringList made = ListLines(form);
@@ -454,11 +462,11 @@ void TestForm1Behaviour::runLeavesTheListSelected()
     QFETCH(bool, copy);
     ShownForm shown;
     TForm1& form = shown.form;
-    form.CheckBox7->setChecked(copy);
-    form.NValEdit2->SetValue(2000);
-    form.Button1->click();
+    Named<QCheckBox>(form, "CheckBox7")->setChecked(copy);
+    Named<TNValEdit>(form, "NValEdit2")->SetValue(2000);
+    Named<QPushButton>(form, "Button1")->click();
 
-    const QTextCursor cursor = form.Memo1->textCursor();
+    const QTextCursor cursor = Named<OutputList>(form, "Memo1")->textCursor();
     QCOMPARE(cursor.hasSelection(), copy);
     if (!copy) {
         QCOMPARE(ListLines(form).size(), 2000);
@@ -466,14 +474,14 @@ void TestForm1Behaviour::runLeavesTheListSelected()
         return;
     }
     QCOMPARE(cursor.selectionStart(), 0);
-    QCOMPARE(cursor.selectionEnd(), form.Memo1->document()->characterCount() - 1);
+    QCOMPARE(cursor.selectionEnd(), Named<OutputList>(form, "Memo1")->document()->characterCount() - 1);
     // The view stays where the run scrolled it, far from the first line.
-    QVERIFY(form.Memo1->verticalScrollBar()->value() > 0);
+    QVERIFY(Named<OutputList>(form, "Memo1")->verticalScrollBar()->value() > 0);
 
     const QString copied = ClipboardText();
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
-    form.Memo1->setFocus();
-    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    Named<OutputList>(form, "Memo1")->setFocus();
+    QTest::keyClick(Named<OutputList>(form, "Memo1"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), copied);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
@@ -513,7 +521,7 @@ void TestForm1Behaviour::clipboardTakenByAnotherProgram()
             CloseNextBox(box);
     });
     watch.start(20);
-    form.Button1->click();
+    Named<QPushButton>(form, "Button1")->click();
     watch.stop();
     disconnect(taker);
 
@@ -531,20 +539,20 @@ void TestForm1Behaviour::clipboardTakenByAnotherProgram()
         QCOMPARE(ClipboardText(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
     // Either way the strings are selected in the list, ready to copy by hand.
-    QVERIFY(form.Memo1->textCursor().hasSelection());
+    QVERIFY(Named<OutputList>(form, "Memo1")->textCursor().hasSelection());
 }
 
 void TestForm1Behaviour::copyingFromTheListByHandIsMarkedSensitive()
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    form.CheckBox7->setChecked(false);
-    form.Button1->click();
+    Named<QCheckBox>(form, "CheckBox7")->setChecked(false);
+    Named<QPushButton>(form, "Button1")->click();
     const QStringList lines = ListLines(form);
 
-    form.Memo1->setFocus();
-    QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    Named<OutputList>(form, "Memo1")->setFocus();
+    QTest::keyClick(Named<OutputList>(form, "Memo1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Named<OutputList>(form, "Memo1"), Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(ClipboardText(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -564,12 +572,12 @@ void TestForm1Behaviour::giveUp()
     // Slot 0 is the digit 0; slot 62 is the hyphen, which the default exclusions hold.
     ShownForm<GiveUpAfterSource> shown((failingLine - 1) * 8, 0u, 62u);
     TForm1& form = shown.form;
-    form.NValEdit2->SetValue(50);
-    form.Memo1->setPlainText(QStringLiteral("an earlier run\n"));
+    Named<TNValEdit>(form, "NValEdit2")->SetValue(50);
+    Named<OutputList>(form, "Memo1")->setPlainText(QStringLiteral("an earlier run\n"));
 
     SeenBox box;
     CloseNextBox(box);
-    form.Button1->click();
+    Named<QPushButton>(form, "Button1")->click();
 
     QVERIFY(box.shown);
     QCOMPARE(box.title, QStringLiteral("警告"));
@@ -580,7 +588,7 @@ void TestForm1Behaviour::giveUp()
     const QStringList lines = ListLines(form);
     QCOMPARE(lines, QStringList(failingLine - 1, QStringLiteral("00000000")));
     QCOMPARE(ClipboardText(), QStringLiteral("held before"));
-    const QScrollBar& bar = *form.Memo1->verticalScrollBar();
+    const QScrollBar& bar = *Named<OutputList>(form, "Memo1")->verticalScrollBar();
     QCOMPARE(bar.value(), bar.maximum());
     if (failingLine > 20)
         QVERIFY(bar.value() > 0);
@@ -592,20 +600,20 @@ void TestForm1Behaviour::returningFromTheWarningBoxActivates()
     TForm1& form = shown.form;
     QCOMPARE(shown.source.randomizeCalls, 1);
     // Pattern "0" with every digit excluded: nothing can be drawn.
-    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    form.Edit1->setText(QStringLiteral("0"));
-    form.Edit2->setText(QStringLiteral("0123456789"));
+    QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
+    Named<QLineEdit>(form, "Edit1")->setText(QStringLiteral("0"));
+    Named<QLineEdit>(form, "Edit2")->setText(QStringLiteral("0123456789"));
     // The mode is applied again on activation: a switch the handler did not see shows.
-    form.Panel1->setEnabled(true);
+    Named<LabelPanel>(form, "Panel1")->setEnabled(true);
 
     SeenBox box;
     CloseNextBox(box);
-    form.Button1->click();
+    Named<QPushButton>(form, "Button1")->click();
     QVERIFY(box.shown);
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     QCOMPARE(shown.source.randomizeCalls, 2);
-    QVERIFY(!form.Panel1->isEnabled());
+    QVERIFY(!Named<LabelPanel>(form, "Panel1")->isEnabled());
 }
 
 void TestForm1Behaviour::returningFromAnotherProgramDoesNotActivate()
@@ -636,21 +644,21 @@ void TestForm1Behaviour::scrollAfterRun()
     QFETCH(int, count);
     ShownForm shown;
     TForm1& form = shown.form;
-    form.NValEdit1->SetValue(length);
-    form.NValEdit2->SetValue(count);
-    form.Button1->click();
+    Named<TNValEdit>(form, "NValEdit1")->SetValue(length);
+    Named<TNValEdit>(form, "NValEdit2")->SetValue(count);
+    Named<QPushButton>(form, "Button1")->click();
     QCOMPARE(ListLines(form).size(), count);
 
-    QScrollBar& bar = *form.Memo1->verticalScrollBar();
-    const std::pair<int, int> top = TopDisplayLine(*form.Memo1);
+    QScrollBar& bar = *Named<OutputList>(form, "Memo1")->verticalScrollBar();
+    const std::pair<int, int> top = TopDisplayLine(*Named<OutputList>(form, "Memo1"));
     if (count < 1000) {
         QCOMPARE(top, std::make_pair(0, 0));
         return;
     }
     // The place appending leaves the list: its end.
     bar.setValue(bar.maximum());
-    const std::pair<int, int> end = TopDisplayLine(*form.Memo1);
-    QCOMPARE(DisplayLinesBetween(*form.Memo1, top, end), 1000);
+    const std::pair<int, int> end = TopDisplayLine(*Named<OutputList>(form, "Memo1"));
+    QCOMPARE(DisplayLinesBetween(*Named<OutputList>(form, "Memo1"), top, end), 1000);
     if (length == 99)
         QVERIFY2(end.first - top.first < 1000, "the lines do not wrap");
 }
@@ -659,10 +667,10 @@ void TestForm1Behaviour::patternRunWithJapaneseText()
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    form.Edit1->setText(QStringLiteral("鍵-0"));
-    form.NValEdit2->SetValue(3);
-    form.Button1->click();
+    QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
+    Named<QLineEdit>(form, "Edit1")->setText(QStringLiteral("鍵-0"));
+    Named<TNValEdit>(form, "NValEdit2")->SetValue(3);
+    Named<QPushButton>(form, "Button1")->click();
     const QStringList lines = ListLines(form);
     QCOMPARE(lines.size(), 3);
     for (const QString& line : lines) {
@@ -678,30 +686,166 @@ void TestForm1Behaviour::failedRunWarnsAndKeepsTheList()
     ShownForm<FailingRandomSource> shown;
     TForm1& form = shown.form;
     shown.source.failing = false;
-    form.Button1->click();
-    const QString list = form.Memo1->toPlainText();
+    Named<QPushButton>(form, "Button1")->click();
+    const QString list = Named<OutputList>(form, "Memo1")->toPlainText();
     const QString clipboard = ClipboardText();
     QCOMPARE(ListLines(form).size(), 10);
 
     shown.source.failing = true;
     SeenBox box;
     CloseNextBox(box);
-    form.Edit2->setFocus();
-    QTest::keyClick(form.Edit2, Qt::Key_Return);
+    Named<QLineEdit>(form, "Edit2")->setFocus();
+    QTest::keyClick(Named<QLineEdit>(form, "Edit2"), Qt::Key_Return);
 
     QVERIFY(box.shown);
     QCOMPARE(box.title, QStringLiteral("警告"));
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.text, QStringLiteral("乱数文字列を作れませんでした。\n") + QString::fromLatin1(FailingRandomSource::Reason));
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(form.Memo1->toPlainText(), list);
+    QCOMPARE(Named<OutputList>(form, "Memo1")->toPlainText(), list);
     QCOMPARE(ClipboardText(), clipboard);
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     shown.source.failing = false;
-    form.Button1->click();
+    Named<QPushButton>(form, "Button1")->click();
     QCOMPARE(ListLines(form).size(), 10);
-    QVERIFY(form.Memo1->toPlainText() != list);
+    QVERIFY(Named<OutputList>(form, "Memo1")->toPlainText() != list);
+}
+
+// As in any dialog, and as in the Win32 window: Down and Right go to the next mode option,
+// Up and Left to the previous one, round from the last to the first, selecting it.
+void TestForm1Behaviour::arrowKeysMoveBetweenTheModeOptions_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+    const QString length = QStringLiteral("RadioButton1");
+    const QString pattern = QStringLiteral("RadioButton2");
+    QTest::newRow("Down from length mode selects pattern mode") << length << int(Qt::Key_Down) << pattern;
+    QTest::newRow("Right from length mode selects pattern mode") << length << int(Qt::Key_Right) << pattern;
+    QTest::newRow("Up from length mode wraps round to pattern mode") << length << int(Qt::Key_Up) << pattern;
+    QTest::newRow("Left from length mode wraps round to pattern mode") << length << int(Qt::Key_Left) << pattern;
+    QTest::newRow("Down from pattern mode wraps round to length mode") << pattern << int(Qt::Key_Down) << length;
+    QTest::newRow("Up from pattern mode selects length mode") << pattern << int(Qt::Key_Up) << length;
+}
+
+void TestForm1Behaviour::arrowKeysMoveBetweenTheModeOptions()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    auto* start = form.findChild<QRadioButton*>(from);
+    QTest::mouseClick(start, Qt::LeftButton);
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+
+    QTest::keyClick(start, Qt::Key(key));
+    auto* option = form.findChild<QRadioButton*>(reached);
+    QCOMPARE(QApplication::focusWidget(), option);
+    QVERIFY(option->isChecked());
+    QVERIFY(!start->isChecked());
+    // The mode the option stands for is applied.
+    QCOMPARE(Named<QLineEdit>(form, "Edit1")->isEnabled(), reached == QStringLiteral("RadioButton2"));
+    QCOMPARE(Named<TNValEdit>(form, "NValEdit1")->isEnabled(), reached == QStringLiteral("RadioButton1"));
+}
+
+// Each control that has a click or a change of its own reports it, and the window does
+// what the core's table says of that control: run, apply the mode, show the strength. A
+// step the window left out would leave its mark (the list, the labels, the tooltip)
+// unchanged.
+void TestForm1Behaviour::everyClickAndChangeReachesTheCore_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const ControlLayout& control : FormControls()) {
+        switch (control.kind) {
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
+        case ControlKind::Button:
+        case ControlKind::TextField:
+        case ControlKind::NumericField:
+            QTest::addRow("%s", control.name.data()) << QString::fromLatin1(control.name.data());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TestForm1Behaviour::everyClickAndChangeReachesTheCore()
+{
+    QFETCH(QString, name);
+    ShownForm shown;
+    TForm1& form = shown.form;
+    const ControlLayout& control = ControlNamed(name.toStdString());
+    auto* runButton = Named<QPushButton>(form, "Button1");
+    auto* list = Named<OutputList>(form, "Memo1");
+    auto* lengthLabel = Named<LabelPanel>(form, "Panel1");
+    auto* patternLabel = Named<LabelPanel>(form, "Panel4");
+    runButton->setToolTip(QStringLiteral("stale"));
+    list->setPlainText(QStringLiteral("stale"));
+    // Applying either mode enables one of the two labels.
+    lengthLabel->setEnabled(false);
+    patternLabel->setEnabled(false);
+
+    QWidget* widget = form.findChild<QWidget*>(name);
+    EventEffects expected;
+    if (auto* field = qobject_cast<TNValEdit*>(widget)) {
+        field->SetValue(5);
+        expected = EffectsOfChange(control);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(QStringLiteral("0"));
+        expected = EffectsOfChange(control);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        expected = EffectsOfClick(control);
+    }
+    QCOMPARE(list->toPlainText() != QStringLiteral("stale"), expected.runs);
+    QCOMPARE(lengthLabel->isEnabled() || patternLabel->isEnabled(), expected.appliesMode);
+    QCOMPARE(runButton->toolTip() != QStringLiteral("stale"), expected.showsStrength);
+}
+
+// Seeding at activation fails, and fails again at the return from the box: one warning box
+// says why, once the activation is done, and the window works on.
+void TestForm1Behaviour::stepFailingOutsideARunShowsAWarning()
+{
+    FailingSeedSource source;
+    source.failing = true;
+    TForm1 form(&source);
+    SeenBox box;
+    int boxes = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* shownBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shownBox)
+            return;
+        ++boxes;
+        box.shown = true;
+        box.title = shownBox->windowTitle();
+        box.text = shownBox->text();
+        box.icon = shownBox->icon();
+        box.buttons.clear();
+        for (QAbstractButton* button : shownBox->buttons())
+            box.buttons << button->text();
+        shownBox->buttons().constFirst()->click();
+    });
+    closer.start();
+    form.show();
+    form.activateWindow();
+    QTRY_VERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("警告"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("操作を完了できませんでした。\n") + QString::fromLatin1(FailingSeedSource::Reason));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::qWait(300);
+    QCOMPARE(boxes, 1);
+
+    source.failing = false;
+    Named<QPushButton>(form, "Button1")->click();
+    QCOMPARE(ListLines(form).size(), 10);
 }
 
 QTEST_MAIN(TestForm1Behaviour)
@@ -720,10 +864,10 @@ void TestForm1Behaviour::strengthHintFollowsEachControl_data()
         QTest::keyClicks(field, text);
     };
     QTest::newRow("a length typed into its field") << FormSteps([typeInto](TForm1& form) {
-        typeInto(form.NValEdit1, QStringLiteral("16"));
+        typeInto(Named<TNValEdit>(form, "NValEdit1"), QStringLiteral("16"));
     }) << true;
     QTest::newRow("excluded characters typed") << FormSteps([typeInto](TForm1& form) {
-        typeInto(form.Edit2, QStringLiteral("0"));
+        typeInto(Named<QLineEdit>(form, "Edit2"), QStringLiteral("0"));
     }) << true;
     const auto click = [](const char* option) {
         return FormSteps([option](TForm1& form) {
@@ -734,21 +878,21 @@ void TestForm1Behaviour::strengthHintFollowsEachControl_data()
         QTest::addRow("%s clicked", option) << click(option) << true;
     QTest::newRow("symbols clicked while every symbol is excluded: the same hint") << click("CheckBox4") << false;
     QTest::newRow("pattern mode clicked") << FormSteps([](TForm1& form) {
-        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
     }) << true;
     QTest::newRow("a pattern typed in pattern mode") << FormSteps([typeInto](TForm1& form) {
-        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-        const QString patternMode = form.Button1->toolTip();
-        typeInto(form.Edit1, QStringLiteral("ID-00"));
-        QVERIFY(form.Button1->toolTip() != patternMode);
+        QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
+        const QString patternMode = Named<QPushButton>(form, "Button1")->toolTip();
+        typeInto(Named<QLineEdit>(form, "Edit1"), QStringLiteral("ID-00"));
+        QVERIFY(Named<QPushButton>(form, "Button1")->toolTip() != patternMode);
     }) << true;
     QTest::newRow("pattern mode and back: the same hint") << FormSteps([](TForm1& form) {
-        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-        QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
+        QTest::mouseClick(Named<QRadioButton>(form, "RadioButton1"), Qt::LeftButton);
     }) << false;
     QTest::newRow("a count typed: the same hint") << FormSteps([typeInto](TForm1& form) {
-        typeInto(form.NValEdit2, QStringLiteral("99"));
-        QCOMPARE(form.NValEdit2->Value(), 99.0L);
+        typeInto(Named<TNValEdit>(form, "NValEdit2"), QStringLiteral("99"));
+        QCOMPARE(Named<TNValEdit>(form, "NValEdit2")->Value(), 99.0L);
     }) << false;
 }
 
@@ -757,10 +901,10 @@ void TestForm1Behaviour::strengthHintFollowsEachControl()
     QFETCH(FormSteps, steps);
     QFETCH(bool, changes);
     ShownForm shown;
-    const QString before = shown.form.Button1->toolTip();
+    const QString before = Named<QPushButton>(shown.form, "Button1")->toolTip();
     QVERIFY(before.startsWith(QStringLiteral("強度")));
     steps(shown.form);
-    QCOMPARE(shown.form.Button1->toolTip() != before, changes);
+    QCOMPARE(Named<QPushButton>(shown.form, "Button1")->toolTip() != before, changes);
 }
 
 // Under a dark desktop palette, set before the window opens or while it is shown, every
@@ -788,12 +932,12 @@ void TestForm1Behaviour::readableUnderADarkPalette()
     }
 
     for (bool patternMode : {false, true}) {
-        QTest::mouseClick(patternMode ? form.RadioButton2 : form.RadioButton1, Qt::LeftButton);
-        for (LabelPanel* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+        QTest::mouseClick(Named<QRadioButton>(form, patternMode ? "RadioButton2" : "RadioButton1"), Qt::LeftButton);
+        for (LabelPanel* panel : AllNamed<LabelPanel>(form, {"Panel1", "Panel2", "Panel3", "Panel4"})) {
             const double contrast = DrawnContrast(*panel, panel->contentsRect());
             QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 %2").arg(panel->objectName()).arg(contrast)));
         }
-        for (TNValEdit* field : {form.NValEdit1, form.NValEdit2}) {
+        for (TNValEdit* field : {Named<TNValEdit>(form, "NValEdit1"), Named<TNValEdit>(form, "NValEdit2")}) {
             if (!field->isEnabled())
                 continue;
             // Inside the frame, where the number is drawn.
@@ -809,26 +953,26 @@ void TestForm1Behaviour::strengthHintFollowsTheShownLength()
 {
     ShownForm shown;
     TForm1& form = shown.form;
-    TNValEdit& field = *form.NValEdit1;
+    TNValEdit& field = *Named<TNValEdit>(form, "NValEdit1");
     const auto typed = [&](const QString& digits) {
         field.setFocus();
         field.selectAll();
         QTest::keyClicks(&field, digits);
-        return form.Button1->toolTip();
+        return Named<QPushButton>(form, "Button1")->toolTip();
     };
     const QString nine = typed(QStringLiteral("9"));
     const QString sixteen = typed(QStringLiteral("16"));
     QVERIFY(nine != sixteen);
 
     field.SetValue(8.7L);
-    QCOMPARE(form.Button1->toolTip(), nine);
+    QCOMPARE(Named<QPushButton>(form, "Button1")->toolTip(), nine);
     field.SetValue(16);
-    QCOMPARE(form.Button1->toolTip(), sixteen);
+    QCOMPARE(Named<QPushButton>(form, "Button1")->toolTip(), sixteen);
     field.SetValue(15.5L); // the text stays 16
-    QCOMPARE(form.Button1->toolTip(), sixteen);
+    QCOMPARE(Named<QPushButton>(form, "Button1")->toolTip(), sixteen);
     field.SetValue(9.2L);
-    QCOMPARE(form.Button1->toolTip(), nine);
+    QCOMPARE(Named<QPushButton>(form, "Button1")->toolTip(), nine);
     QGuiApplication::clipboard()->setText(QStringLiteral("15.6"));
     field.WMPaste();
-    QCOMPARE(form.Button1->toolTip(), sixteen);
+    QCOMPARE(Named<QPushButton>(form, "Button1")->toolTip(), sixteen);
 }

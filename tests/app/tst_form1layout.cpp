@@ -1,4 +1,8 @@
+#include "Form1Design.h"
 #include "FormLayout.h"
+#include "LabelPanel.h"
+#include "NamedControl.h"
+#include "OutputList.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
@@ -55,14 +59,14 @@ const ControlLayout* TableEntry(const QString& name)
 
 QString NameOf(ControlId id)
 {
-    const std::string_view name = id == ControlId::Form1 ? Form1Layout.name : Layout(id).name;
+    const std::string_view name = id == ControlId::Window ? Form1Layout.name : Layout(id).name;
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 } // namespace
 
 // The window as the stored layout makes it, before any user action. The real widgets are
-// held against the window's description (the literal rows) and against the layout table
+// held against the window's written design (Form1Design.h) and against the layout table
 // the window is made from.
 class TestForm1Layout : public QObject {
     Q_OBJECT
@@ -108,43 +112,13 @@ void TestForm1Layout::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
-
-    const struct {
-        const char* what;
-        const char* name;
-        const char* parent;
-        QRect geometry;
-        const char* caption;
-        bool enabled = true;
-    } rows[] = {
-        {"options area container", "Panel5", "Form1", {4, 0, 350, 117}, ""},
-        {"length area frame", "Bevel1", "Panel5", {0, 0, 350, 89}, ""},
-        {"pattern area frame", "Bevel2", "Panel5", {0, 87, 350, 30}, ""},
-        {"length mode button", "RadioButton1", "Panel5", {4, 4, 108, 21}, "桁指定方式"},
-        {"pattern mode button", "RadioButton2", "Panel5", {3, 90, 109, 21}, "パターン方式"},
-        {"run button", "Button1", "Form1", {288, 144, 65, 21}, "実\u3000行"},
-        {"length field", "NValEdit1", "Form1", {224, 4, 37, 21}, "8"},
-        {"length label", "Panel1", "Form1", {140, 4, 81, 21}, "桁数指定"},
-        {"excluded characters field", "Edit2", "Form1", {80, 120, 273, 21},
-         "-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
-        {"excluded characters label", "Panel2", "Form1", {4, 120, 73, 21}, "除外文字"},
-        {"count field", "NValEdit2", "Form1", {80, 144, 41, 21}, "10"},
-        {"count label", "Panel3", "Form1", {4, 144, 73, 21}, "回数指定"},
-        {"output list", "Memo1", "Form1", {4, 168, 349, 141}, ""},
-        {"options group", "GroupBox1", "Form1", {8, 25, 342, 60}, "オプション指定"},
-        {"digits option", "CheckBox1", "GroupBox1", {8, 16, 65, 21}, "数字"},
-        {"upper-case option", "CheckBox2", "GroupBox1", {8, 36, 161, 21}, "アルファベット大文字"},
-        {"lower-case option", "CheckBox3", "GroupBox1", {176, 36, 161, 21}, "アルファベット小文字"},
-        {"symbols option", "CheckBox4", "GroupBox1", {228, 16, 57, 21}, "記号"},
-        {"more digits option", "CheckBox6", "GroupBox1", {76, 16, 133, 21}, "数字比率を高めに"},
-        {"pattern field", "Edit1", "Form1", {224, 92, 125, 21}, "XX-xx-00-HH-hh", false},
-        {"pattern label", "Panel4", "Form1", {140, 92, 81, 21}, "パターン指定", false},
-        {"clipboard option", "CheckBox7", "Form1", {128, 144, 153, 21}, "クリップボードに保存"},
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     };
-    for (const auto& row : rows)
-        QTest::addRow("%s %s", row.name, row.what)
-            << QString::fromLatin1(row.name) << QString::fromLatin1(row.parent) << row.geometry
-            << QString::fromUtf8(row.caption) << row.enabled;
+    for (const form1_design::DesignedControl& row : form1_design::Controls)
+        QTest::addRow("%s", row.name.data())
+            << text(row.name) << text(row.parent) << QRect(row.left, row.top, row.width, row.height)
+            << text(row.caption) << row.enabled;
 }
 
 void TestForm1Layout::controls()
@@ -183,9 +157,9 @@ void TestForm1Layout::creationOrderStacksLaterControlsAbove()
              QStringList({"Panel5", "Button1", "NValEdit1", "Panel1", "Edit2", "Panel2",
                           "NValEdit2", "Panel3", "Memo1", "GroupBox1", "Edit1", "Panel4",
                           "CheckBox7"}));
-    QCOMPARE(NamedChildren(*form.Panel5),
+    QCOMPARE(NamedChildren(*Named<QFrame>(form, "Panel5")),
              QStringList({"Bevel1", "Bevel2", "RadioButton1", "RadioButton2"}));
-    QCOMPARE(NamedChildren(*form.GroupBox1),
+    QCOMPARE(NamedChildren(*Named<QGroupBox>(form, "GroupBox1")),
              QStringList({"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6"}));
 }
 
@@ -196,13 +170,19 @@ void TestForm1Layout::fonts_data()
     QTest::addColumn<QString>("freeFace");
     const QString fixed = QStringLiteral("ＭＳ ゴシック");
     const QString proportional = QStringLiteral("ＭＳ Ｐゴシック");
-    for (const char* name : {"Form1", "NValEdit1", "NValEdit2", "Edit1", "Edit2", "Memo1",
-                             "GroupBox1", "CheckBox1", "CheckBox7", "RadioButton1"})
-        QTest::addRow("%s uses the window font", name)
-            << QString::fromLatin1(name) << fixed << QStringLiteral("IPAGothic");
-    for (const char* name : {"Button1", "Panel1", "Panel2", "Panel3", "Panel4"})
-        QTest::addRow("%s uses the label font", name)
-            << QString::fromLatin1(name) << proportional << QStringLiteral("IPAPGothic");
+    QTest::addRow("Form1 uses the window font") << QStringLiteral("Form1") << fixed << QStringLiteral("IPAGothic");
+    for (const form1_design::DesignedControl& row : form1_design::Controls) {
+        // Drawn only: the frames and the container show no text.
+        if (row.name.starts_with("Bevel") || row.name == "Panel5")
+            continue;
+        const QString name = QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+        if (row.labelFont)
+            QTest::addRow("%s uses the label font", row.name.data())
+                << name << proportional << QStringLiteral("IPAPGothic");
+        else
+            QTest::addRow("%s uses the window font", row.name.data())
+                << name << fixed << QStringLiteral("IPAGothic");
+    }
 }
 
 void TestForm1Layout::fonts()
@@ -224,26 +204,26 @@ void TestForm1Layout::fonts()
 void TestForm1Layout::defaults()
 {
     TForm1 form(&source_);
-    QVERIFY(form.RadioButton1->isChecked());
-    QVERIFY(!form.RadioButton2->isChecked());
-    for (QCheckBox* option : {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.CheckBox4,
-                              form.CheckBox6, form.CheckBox7})
+    QVERIFY(Named<QRadioButton>(form, "RadioButton1")->isChecked());
+    QVERIFY(!Named<QRadioButton>(form, "RadioButton2")->isChecked());
+    for (QCheckBox* option :
+         AllNamed<QCheckBox>(form, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6", "CheckBox7"}))
         QVERIFY2(option->isChecked(), qPrintable(option->objectName()));
-    QVERIFY(!form.Edit1->isEnabled());
-    QVERIFY(!form.Panel4->isEnabled());
-    QCOMPARE(form.Edit2->text().toLatin1(),
+    QVERIFY(!Named<QLineEdit>(form, "Edit1")->isEnabled());
+    QVERIFY(!Named<LabelPanel>(form, "Panel4")->isEnabled());
+    QCOMPARE(Named<QLineEdit>(form, "Edit2")->text().toLatin1(),
              QByteArray("\x2D\x5F\x40\x2A\x2B\x2F\x2E\x2C\x3C\x3E\x5B\x5D\x7B\x7D\x60\x3A"
                         "\x3B\x5C\x22\x21\x23\x24\x25\x26\x27\x28\x29\x3D\x7E\x5E\x7C"));
-    QVERIFY(form.Memo1->isReadOnly());
-    QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    for (QLabel* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+    QVERIFY(Named<OutputList>(form, "Memo1")->isReadOnly());
+    QCOMPARE(Named<OutputList>(form, "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(Named<OutputList>(form, "Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Named<OutputList>(form, "Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    for (QLabel* panel : AllNamed<LabelPanel>(form, {"Panel1", "Panel2", "Panel3", "Panel4"})) {
         QCOMPARE(panel->alignment(), Qt::AlignCenter);
         QCOMPARE(panel->frameShadow(), QFrame::Sunken);
         QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
     }
-    QCOMPARE(form.Panel5->frameShape(), QFrame::NoFrame);
+    QCOMPARE(Named<QFrame>(form, "Panel5")->frameShape(), QFrame::NoFrame);
 }
 
 void TestForm1Layout::numericFieldSettings()
@@ -254,7 +234,7 @@ void TestForm1Layout::numericFieldSettings()
         int maxDigits;
         long double value;
         bool putAComma;
-    } fields[] = {{form.NValEdit1, 2, 8, true}, {form.NValEdit2, 4, 10, false}};
+    } fields[] = {{Named<TNValEdit>(form, "NValEdit1"), 2, 8, true}, {Named<TNValEdit>(form, "NValEdit2"), 4, 10, false}};
     for (const auto& expected : fields) {
         const TNValEdit& field = *expected.field;
         const NumericFieldLayout* stored = StoredProperties(TableEntry(field.objectName())->id);
@@ -274,8 +254,8 @@ void TestForm1Layout::numericFieldSettings()
         QCOMPARE(field.ArrowNext(), false);
     }
     // Zero shows as 0 once loaded, since ZeroDisplay arrived through the stored settings.
-    form.NValEdit2->SetValue(0);
-    QCOMPARE(form.NValEdit2->text(), QStringLiteral("0"));
+    Named<TNValEdit>(form, "NValEdit2")->SetValue(0);
+    QCOMPARE(Named<TNValEdit>(form, "NValEdit2")->text(), QStringLiteral("0"));
 }
 
 void TestForm1Layout::tabOrder_data()
@@ -302,7 +282,7 @@ void TestForm1Layout::tabOrder()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     if (patternMode)
-        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
     QWidget* start = form.findChild<QWidget*>(chain.first());
     start->setFocus();
 

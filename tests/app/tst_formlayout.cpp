@@ -1,5 +1,7 @@
-// The window's layout table holds together: one order for creation and Tab that agrees
-// with each control's tab order, labels before their fields, stacking, and places.
+// The window's layout table holds together and says what the window's design says: one
+// order for creation and Tab that agrees with each control's tab order, labels before
+// their fields, stacking, places, captions, dialog ids, and what each control feeds.
+#include "Form1Design.h"
 #include "FormLayout.h"
 
 #include <doctest/doctest.h>
@@ -47,22 +49,26 @@ void WalkTabOrder(ControlId parent, std::vector<ControlId>& order)
 TEST_CASE("the table's order is the order Tab follows by the controls' tab orders")
 {
     std::vector<ControlId> byTabOrder;
-    WalkTabOrder(Form1, byTabOrder);
+    WalkTabOrder(Window, byTabOrder);
     std::vector<ControlId> byTable;
     for (const ControlLayout& control : FormControls()) {
         if (IsTabStop(control.kind))
             byTable.push_back(control.id);
     }
     CHECK(byTable == byTabOrder);
-    CHECK(byTable == std::vector<ControlId>{RadioButton1, RadioButton2, NValEdit1, CheckBox1, CheckBox6,
-                                            CheckBox4, CheckBox2, CheckBox3, Edit1, Edit2, NValEdit2,
-                                            CheckBox7, Button1, Memo1});
+    CHECK(byTable
+          == std::vector<ControlId>{LengthModeOption, PatternModeOption, LengthField, DigitsOption, MoreDigitsOption,
+                                    SymbolsOption, UpperCaseOption, LowerCaseOption, PatternField, ExcludedCharsField,
+                                    CountField, ClipboardOption, RunButton, ResultList});
 }
 
 TEST_CASE("each label panel comes right before the field it names")
 {
     const std::map<ControlId, ControlId> named = {
-        {Panel1, NValEdit1}, {Panel2, Edit2}, {Panel3, NValEdit2}, {Panel4, Edit1}};
+        {LengthLabel, LengthField},
+        {ExcludedCharsLabel, ExcludedCharsField},
+        {CountLabel, CountField},
+        {PatternLabel, PatternField}};
     for (const ControlLayout& control : FormControls()) {
         if (control.kind != ControlKind::LabelPanel)
             continue;
@@ -72,7 +78,7 @@ TEST_CASE("each label panel comes right before the field it names")
         // A greyed label goes with a disabled field.
         CHECK(Layout(FieldNamedBy(control.id)).enabled == control.enabled);
     }
-    CHECK_THROWS(FieldNamedBy(Edit1));
+    CHECK_THROWS(FieldNamedBy(PatternField));
 }
 
 TEST_CASE("every control is listed once, and its container stacks its controls one above the other")
@@ -82,8 +88,8 @@ TEST_CASE("every control is listed once, and its container stacks its controls o
         CAPTURE(control.name);
         CHECK(seen.insert(control.id).second);
     }
-    CHECK(seen.size() == static_cast<std::size_t>(Memo1));  // every id but the window's
-    for (ControlId parent : {Form1, Panel5, GroupBox1}) {
+    CHECK(seen.size() == static_cast<std::size_t>(ResultList));  // every id but the window's
+    for (ControlId parent : {Window, ModeArea, OptionsGroup}) {
         std::vector<int> ranks;
         for (ControlId child : Children(parent))
             ranks.push_back(Layout(child).zOrder);
@@ -92,19 +98,19 @@ TEST_CASE("every control is listed once, and its container stacks its controls o
             CHECK(ranks[i] == static_cast<int>(i));
     }
     // The container and its frames lie under every control they share a place with.
-    CHECK(Layout(Panel5).zOrder == 0);
-    CHECK(Layout(Bevel1).zOrder < Layout(RadioButton1).zOrder);
-    CHECK(Layout(Bevel2).zOrder < Layout(RadioButton2).zOrder);
+    CHECK(Layout(ModeArea).zOrder == 0);
+    CHECK(Layout(LengthModeFrame).zOrder < Layout(LengthModeOption).zOrder);
+    CHECK(Layout(PatternModeFrame).zOrder < Layout(PatternModeOption).zOrder);
 
     const std::vector<ControlId> stacking = BottomToTop();
     const auto below = [&](ControlId lower, ControlId upper) {
         return std::find(stacking.begin(), stacking.end(), lower) < std::find(stacking.begin(), stacking.end(), upper);
     };
     CHECK(stacking.size() == FormControls().size());
-    for (ControlId sharer : {Panel1, NValEdit1, GroupBox1, Panel4, Edit1})
-        CHECK(below(Panel5, sharer));
-    CHECK(below(Bevel1, Bevel2));
-    CHECK(below(Bevel2, RadioButton1));
+    for (ControlId sharer : {LengthLabel, LengthField, OptionsGroup, PatternLabel, PatternField})
+        CHECK(below(ModeArea, sharer));
+    CHECK(below(LengthModeFrame, PatternModeFrame));
+    CHECK(below(PatternModeFrame, LengthModeOption));
 }
 
 TEST_CASE("only the numeric fields have stored properties of their own")
@@ -125,7 +131,7 @@ TEST_CASE("every control lies inside its container and the window")
         const DesignRect bounds = control.bounds;
         CHECK(bounds.left >= 0);
         CHECK(bounds.top >= 0);
-        if (control.parent != Form1) {
+        if (control.parent != Window) {
             CHECK(bounds.Right() <= Layout(control.parent).bounds.width);
             CHECK(bounds.Bottom() <= Layout(control.parent).bounds.height);
         }
@@ -137,7 +143,74 @@ TEST_CASE("every control lies inside its container and the window")
 
 TEST_CASE("a control's place in the window goes through its containers")
 {
-    CHECK(ClientBounds(RadioButton2) == DesignRect{7, 90, 109, 21});
-    CHECK(ClientBounds(CheckBox3) == DesignRect{184, 61, 161, 21});
-    CHECK(ClientBounds(Memo1) == DesignRect{4, 168, 349, 141});
+    CHECK(ClientBounds(PatternModeOption) == DesignRect{7, 90, 109, 21});
+    CHECK(ClientBounds(LowerCaseOption) == DesignRect{184, 61, 161, 21});
+    CHECK(ClientBounds(ResultList) == DesignRect{4, 168, 349, 141});
+}
+
+TEST_CASE("the table gives every control as the window's design has it")
+{
+    for (const form1_design::DesignedControl& designed : form1_design::Controls) {
+        CAPTURE(designed.name);
+        const ControlLayout& control = ControlNamed(designed.name);
+        CHECK((control.parent == Window ? Form1Layout.name : Layout(control.parent).name) == designed.parent);
+        CHECK(control.bounds == DesignRect{designed.left, designed.top, designed.width, designed.height});
+        // A numeric field's number is its stored value, given with its other settings.
+        if (control.kind != ControlKind::NumericField)
+            CHECK(control.caption == designed.caption);
+        CHECK(control.tabOrder == designed.tabOrder);
+        CHECK(control.enabled == designed.enabled);
+        CHECK((control.font == FontFace::Label) == designed.labelFont);
+    }
+    CHECK(form1_design::Controls.size() == FormControls().size());
+}
+
+TEST_CASE("dialog ids: one for each control with a window of its own, fixed and unique")
+{
+    std::set<int> ids;
+    for (const ControlLayout& control : FormControls()) {
+        CAPTURE(control.name);
+        const bool ownWindow = control.kind != ControlKind::Panel && control.kind != ControlKind::Bevel;
+        CHECK((control.dialogId != 0) == ownWindow);
+        if (!ownWindow)
+            continue;
+        // Above IDOK and IDCANCEL, which the dialog manager sends for Enter and Escape.
+        CHECK(control.dialogId >= 100);
+        CHECK(ids.insert(control.dialogId).second);
+        CHECK(ControlWithDialogId(control.dialogId) == &control);
+    }
+    // The ids that the end-to-end test of the Win32 window reads controls by.
+    CHECK(ControlNamed("Panel1").dialogId == 102);
+    CHECK(ControlNamed("GroupBox1").dialogId == 109);
+    CHECK(ControlNamed("Memo1").dialogId == 118);
+    CHECK(ControlWithDialogId(0) == nullptr);
+    CHECK(ControlWithDialogId(99) == nullptr);
+}
+
+TEST_CASE("each setting of a run is fed by one control, of a kind that holds its type")
+{
+    std::map<Setting, int> feeders;
+    for (const ControlLayout& control : FormControls()) {
+        if (control.feeds == Setting::None)
+            continue;
+        CAPTURE(control.name);
+        ++feeders[control.feeds];
+        CHECK(ControlFeeding(control.feeds) == control.id);
+        // Only what a run reads feeds a setting.
+        CHECK((control.role == ControlRole::ModeOption || control.role == ControlRole::StrengthInput
+               || control.role == ControlRole::RunInput));
+    }
+    for (const auto& [setting, count] : feeders)
+        CHECK(count == 1);
+    CHECK(feeders.size() == static_cast<std::size_t>(Setting::CopyToClipboard));
+    CHECK_THROWS(ControlFeeding(Setting::None));
+}
+
+TEST_CASE("the arrow keys go round the mode options in the table's order")
+{
+    CHECK(NextModeOption(LengthModeOption, true) == PatternModeOption);
+    CHECK(NextModeOption(PatternModeOption, true) == LengthModeOption);
+    CHECK(NextModeOption(LengthModeOption, false) == PatternModeOption);
+    CHECK(NextModeOption(PatternModeOption, false) == LengthModeOption);
+    CHECK_THROWS(NextModeOption(DigitsOption, true));
 }

@@ -107,3 +107,21 @@ public:
 private:
     unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
 };
+
+// Serves the counting bytes, but throws from seeding while `failing` is set: the window
+// seeds at its activation, a step outside any run.
+class FailingSeedSource final : public PositionedByteSource {
+public:
+    static constexpr const char* Reason = "the clock could not be read";
+
+    void Randomize() override
+    {
+        if (failing)
+            throw std::runtime_error(Reason);
+    }
+
+    bool failing = false;
+
+private:
+    unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
+};

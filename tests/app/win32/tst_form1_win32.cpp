@@ -5,6 +5,7 @@
 // readers read. What the window decides is FormCore's, tested in tests/app/tst_formcore.cpp.
 #include "NValKeyEntry.h"
 
+#include "Form1Design.h"
 #include "FormLayout.h"
 #include "LabelPanel.h"
 #include "MessageLoop.h"
@@ -31,7 +32,6 @@
 #include <vector>
 
 using namespace voxtane;
-using enum voxtane::ControlId;
 
 namespace {
 
@@ -218,7 +218,7 @@ struct ShownWith {
     // The list's text as another program reads it, each line ending in CR LF.
     std::wstring ListText() const
     {
-        const HWND list = form.Control(Memo1);
+        const HWND list = (*this)["Memo1"];
         GETTEXTLENGTHEX lengthQuery{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
         const auto length = SendMessageW(list, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthQuery), 0);
         std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -239,6 +239,9 @@ struct ShownWith {
     }
 
     HWND operator[](ControlId id) const { return form.Control(id); }
+    // A control by the form's name of it.
+    HWND operator[](const char* name) const { return form.Control(ControlNamed(name).id); }
+    TNValEdit& Field(const char* name) const { return form.NumericField(ControlNamed(name).id); }
 
     Libraries libraries;
     Source random;
@@ -259,6 +262,18 @@ std::vector<HWND> TabOrder(const TForm1& form, HWND from)
          next = GetNextDlgTabItem(form.Handle(), next, FALSE))
         order.push_back(next);
     return order;
+}
+
+// The window class of each control of the design.
+const wchar_t* WindowClassOf(std::string_view name)
+{
+    if (name == "Memo1")
+        return L"RichEdit50W";
+    if (name.starts_with("Panel"))
+        return L"Static";
+    if (name.starts_with("Edit") || name.starts_with("NValEdit"))
+        return L"Edit";
+    return L"Button";
 }
 
 const NumericFieldLayout& NumericLayout(ControlId id)
@@ -291,43 +306,21 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
     CHECK((style & WS_SYSMENU) != 0);
     CHECK((style & WS_THICKFRAME) == 0);
 
-    // The design written out here, not read from the table. The radio buttons stood on a
-    // panel at (4, 0), the check boxes in a group box at (8, 25).
-    struct Expected {
-        ControlId id;
-        RECT bounds;  // left, top, right, bottom in the window's client area
-        const wchar_t* windowClass;
-        const wchar_t* caption;
-    };
-    const Expected design[] = {
-        {RadioButton1, {8, 4, 116, 25}, L"Button", L"桁指定方式"},
-        {RadioButton2, {7, 90, 116, 111}, L"Button", L"パターン方式"},
-        {Button1, {288, 144, 353, 165}, L"Button", L"実\u3000行"},
-        {NValEdit1, {224, 4, 261, 25}, L"Edit", L"8"},
-        {Panel1, {140, 4, 221, 25}, L"Static", L"桁数指定"},
-        {Edit2, {80, 120, 353, 141}, L"Edit", L"-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|"},
-        {Panel2, {4, 120, 77, 141}, L"Static", L"除外文字"},
-        {NValEdit2, {80, 144, 121, 165}, L"Edit", L"10"},
-        {Panel3, {4, 144, 77, 165}, L"Static", L"回数指定"},
-        {Memo1, {4, 168, 353, 309}, L"RichEdit50W", L""},
-        {GroupBox1, {8, 25, 350, 85}, L"Button", L"オプション指定"},
-        {CheckBox1, {16, 41, 81, 62}, L"Button", L"数字"},
-        {CheckBox2, {16, 61, 177, 82}, L"Button", L"アルファベット大文字"},
-        {CheckBox3, {184, 61, 345, 82}, L"Button", L"アルファベット小文字"},
-        {CheckBox4, {236, 41, 293, 62}, L"Button", L"記号"},
-        {CheckBox6, {84, 41, 217, 62}, L"Button", L"数字比率を高めに"},
-        {Edit1, {224, 92, 349, 113}, L"Edit", L"XX-xx-00-HH-hh"},
-        {Panel4, {140, 92, 221, 113}, L"Static", L"パターン指定"},
-        {CheckBox7, {128, 144, 281, 165}, L"Button", L"クリップボードに保存"},
-    };
-    for (const Expected& expected : design) {
-        CAPTURE(Narrow(expected.caption));
-        const HWND control = shown[expected.id];
+    // The window's written design, not read from the table. The radio buttons stood on a
+    // panel at (4, 0), the check boxes in a group box at (8, 25); here they are the
+    // window's own children at the same place on screen.
+    for (const form1_design::DesignedControl& designed : form1_design::Controls) {
+        CAPTURE(std::string(designed.name));
+        if (designed.name == "Panel5" || designed.name.starts_with("Bevel"))
+            continue;
+        const HWND control = shown[std::string(designed.name).c_str()];
         REQUIRE(control != nullptr);
         CHECK(GetParent(control) == form.Handle());
-        CHECK(ClientBounds(control) == expected.bounds);
-        CHECK(_wcsicmp(ClassOf(control).c_str(), expected.windowClass) == 0);
-        CHECK((Text(control) == expected.caption));
+        const form1_design::ClientRect place = form1_design::InClientArea(designed);
+        CHECK(ClientBounds(control) == RECT{place.left, place.top, place.right, place.bottom});
+        CHECK(_wcsicmp(ClassOf(control).c_str(), WindowClassOf(designed.name)) == 0);
+        CHECK((Text(control) == Utf8ToWide(designed.caption)));
+        CHECK(Enabled(control) == designed.enabled);
     }
 
     // The same from the table: every control but the container panel and the painted
@@ -363,38 +356,38 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
         zOrder.push_back(child);
     CHECK(zOrder == tableWindows);
 
-    const std::vector<HWND> tabOrder = TabOrder(form, shown[RadioButton1]);
+    const std::vector<HWND> tabOrder = TabOrder(form, shown["RadioButton1"]);
     CHECK(tabOrder == tableTabOrder);
     // Tab as the design lists it, with the pattern field passed by while it is disabled.
     CHECK(tabOrder
-          == std::vector<HWND>{shown[RadioButton1], shown[NValEdit1], shown[CheckBox1], shown[CheckBox6],
-                               shown[CheckBox4], shown[CheckBox2], shown[CheckBox3], shown[Edit2], shown[NValEdit2],
-                               shown[CheckBox7], shown[Button1], shown[Memo1]});
+          == std::vector<HWND>{shown["RadioButton1"], shown["NValEdit1"], shown["CheckBox1"], shown["CheckBox6"],
+                               shown["CheckBox4"], shown["CheckBox2"], shown["CheckBox3"], shown["Edit2"], shown["NValEdit2"],
+                               shown["CheckBox7"], shown["Button1"], shown["Memo1"]});
 
     SUBCASE("fonts: the window's face, and the label face for the panels and the run button")
     {
-        for (const Expected& expected : design) {
-            if (expected.id == Memo1)
+        for (const form1_design::DesignedControl& designed : form1_design::Controls) {
+            if (designed.name == "Memo1" || designed.name == "Panel5" || designed.name.starts_with("Bevel"))
                 continue;
-            const auto font = reinterpret_cast<HFONT>(SendMessageW(shown[expected.id], WM_GETFONT, 0, 0));
+            const ControlLayout& control = ControlNamed(designed.name);
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(shown[control.id], WM_GETFONT, 0, 0));
             REQUIRE(font);
             LOGFONTW face{};
             GetObjectW(font, sizeof face, &face);
-            const bool labelFace = expected.id == Button1 || expected.id == Panel1 || expected.id == Panel2
-                                || expected.id == Panel3 || expected.id == Panel4;
-            CAPTURE(Narrow(expected.caption));
+            const bool labelFace = designed.labelFont;
+            CAPTURE(std::string(designed.name));
             CHECK(face.lfHeight == -13);
             CHECK(face.lfCharSet == SHIFTJIS_CHARSET);
             CHECK(face.lfWeight == FW_NORMAL);
             CHECK(!face.lfItalic);
             CHECK(!face.lfUnderline);
             CHECK((std::wstring(face.lfFaceName) == (labelFace ? L"ＭＳ Ｐゴシック" : L"ＭＳ ゴシック")));
-            CHECK((std::wstring(face.lfFaceName) == Utf8ToWide(Font(Layout(expected.id).font).face)));
+            CHECK((std::wstring(face.lfFaceName) == Utf8ToWide(Font(control.font).face)));
         }
         // The RichEdit keeps the font as its text's format: 13 pixels are 195 twips at 96 DPI.
         CHARFORMAT2W format{};
         format.cbSize = sizeof format;
-        SendMessageW(shown[Memo1], EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+        SendMessageW(shown["Memo1"], EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
         CHECK(std::wstring(format.szFaceName) == L"ＭＳ ゴシック");
         CHECK(format.yHeight == 195);
         CHECK(format.bCharSet == SHIFTJIS_CHARSET);
@@ -402,19 +395,19 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
 
     SUBCASE("the start: length mode, every option ticked, the pattern and its label disabled, an empty list")
     {
-        CHECK(Button_GetCheck(shown[RadioButton1]) == BST_CHECKED);
-        CHECK(Button_GetCheck(shown[RadioButton2]) == BST_UNCHECKED);
-        for (HWND box : {shown[CheckBox1], shown[CheckBox2], shown[CheckBox3], shown[CheckBox4], shown[CheckBox6], shown[CheckBox7]})
-            CHECK(Button_GetCheck(box) == BST_CHECKED);
-        CHECK_FALSE(Enabled(shown[Edit1]));
-        CHECK_FALSE(Enabled(shown[Panel4]));
-        CHECK(LabelPanelColor(shown[Panel4]) == clBtnShadow);
-        CHECK(LabelPanelColor(shown[Panel1]) == clWindowText);
+        CHECK(Button_GetCheck(shown["RadioButton1"]) == BST_CHECKED);
+        CHECK(Button_GetCheck(shown["RadioButton2"]) == BST_UNCHECKED);
+        for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6", "CheckBox7"})
+            CHECK(Button_GetCheck(shown[box]) == BST_CHECKED);
+        CHECK_FALSE(Enabled(shown["Edit1"]));
+        CHECK_FALSE(Enabled(shown["Panel4"]));
+        CHECK(LabelPanelTone(shown["Panel4"]) == CaptionTone::Greyed);
+        CHECK(LabelPanelTone(shown["Panel1"]) == CaptionTone::Normal);
         CHECK(shown.ListText().empty());
-        CHECK(SendMessageW(shown[Edit1], EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK(SendMessageW(shown[Edit2], EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK((GetWindowLongW(shown[Memo1], GWL_STYLE) & ES_READONLY) != 0);
-        CHECK(GetFocus() == shown[RadioButton1]);
+        CHECK(SendMessageW(shown["Edit1"], EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK(SendMessageW(shown["Edit2"], EM_GETLIMITTEXT, 0, 0) == 100);
+        CHECK((GetWindowLongW(shown["Memo1"], GWL_STYLE) & ES_READONLY) != 0);
+        CHECK(GetFocus() == shown["RadioButton1"]);
     }
 }
 
@@ -422,24 +415,24 @@ TEST_CASE("in pattern mode Tab enters the mode buttons at the selected one and t
 {
     Shown shown;
     TForm1& form = shown.form;
-    shown.Click(shown[RadioButton2]);
+    shown.Click(shown["RadioButton2"]);
     // The second run puts a new list in the old one's place, in the order too.
-    const HWND firstList = shown[Memo1];
-    shown.Click(shown[Button1]);
-    shown.Click(shown[Button1]);
-    REQUIRE(shown[Memo1] != firstList);
-    CHECK(TabOrder(form, shown[RadioButton2])
-          == std::vector<HWND>{shown[RadioButton2], shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7],
-                               shown[Button1], shown[Memo1]});
+    const HWND firstList = shown["Memo1"];
+    shown.Click(shown["Button1"]);
+    shown.Click(shown["Button1"]);
+    REQUIRE(shown["Memo1"] != firstList);
+    CHECK(TabOrder(form, shown["RadioButton2"])
+          == std::vector<HWND>{shown["RadioButton2"], shown["Edit1"], shown["Edit2"], shown["NValEdit2"], shown["CheckBox7"],
+                               shown["Button1"], shown["Memo1"]});
 
     SUBCASE("the Tab key itself moves the focus along that order")
     {
-        shown.PressKey(shown[Edit1], VK_TAB);
-        CHECK(GetFocus() == shown[Edit2]);
-        shown.PressKey(shown[Button1], VK_TAB);
-        CHECK(GetFocus() == shown[Memo1]);
-        shown.PressKey(shown[Memo1], VK_TAB);
-        CHECK(GetFocus() == shown[RadioButton2]);
+        shown.PressKey(shown["Edit1"], VK_TAB);
+        CHECK(GetFocus() == shown["Edit2"]);
+        shown.PressKey(shown["Button1"], VK_TAB);
+        CHECK(GetFocus() == shown["Memo1"]);
+        shown.PressKey(shown["Memo1"], VK_TAB);
+        CHECK(GetFocus() == shown["RadioButton2"]);
     }
 }
 
@@ -448,10 +441,10 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
     Shown shown;
     // Windows names an edit after the static control right before it in z-order.
     const std::pair<HWND, const wchar_t*> fields[] = {
-        {shown[NValEdit1], L"桁数指定"},
-        {shown[Edit2], L"除外文字"},
-        {shown[NValEdit2], L"回数指定"},
-        {shown[Edit1], L"パターン指定"},
+        {shown["NValEdit1"], L"桁数指定"},
+        {shown["Edit2"], L"除外文字"},
+        {shown["NValEdit2"], L"回数指定"},
+        {shown["Edit1"], L"パターン指定"},
     };
     for (const auto& [field, name] : fields) {
         const HWND label = GetWindow(field, GW_HWNDPREV);
@@ -466,7 +459,7 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
 
     CoInitialize(nullptr);
     IAccessible* list = nullptr;
-    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(shown[Memo1], OBJID_CLIENT, IID_IAccessible,
+    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(shown["Memo1"], OBJID_CLIENT, IID_IAccessible,
                                                  reinterpret_cast<void**>(&list))));
     VARIANT self;
     self.vt = VT_I4;
@@ -483,46 +476,64 @@ TEST_CASE("the mode buttons enable the controls of their mode and grey the other
 {
     Shown shown;
     const auto checkMode = [&](bool lengthMode) {
-        CHECK(Enabled(shown[Edit1]) == !lengthMode);
-        CHECK(Enabled(shown[Panel4]) == !lengthMode);
-        CHECK(LabelPanelColor(shown[Panel4]) == (lengthMode ? clBtnShadow : clWindowText));
-        CHECK(Enabled(shown[Panel1]) == lengthMode);
-        CHECK(LabelPanelColor(shown[Panel1]) == (lengthMode ? clWindowText : clBtnShadow));
-        CHECK(Enabled(shown[NValEdit1]) == lengthMode);
-        CHECK(Enabled(shown[GroupBox1]) == lengthMode);
-        for (HWND box : {shown[CheckBox1], shown[CheckBox2], shown[CheckBox3], shown[CheckBox4], shown[CheckBox6]})
+        CHECK(Enabled(shown["Edit1"]) == !lengthMode);
+        CHECK(Enabled(shown["Panel4"]) == !lengthMode);
+        CHECK(LabelPanelTone(shown["Panel4"]) == (lengthMode ? CaptionTone::Greyed : CaptionTone::Normal));
+        CHECK(Enabled(shown["Panel1"]) == lengthMode);
+        CHECK(LabelPanelTone(shown["Panel1"]) == (lengthMode ? CaptionTone::Normal : CaptionTone::Greyed));
+        CHECK(Enabled(shown["NValEdit1"]) == lengthMode);
+        CHECK(Enabled(shown["GroupBox1"]) == lengthMode);
+        for (HWND box : {shown["CheckBox1"], shown["CheckBox2"], shown["CheckBox3"], shown["CheckBox4"], shown["CheckBox6"]})
             CHECK(Enabled(box) == lengthMode);
         // Both modes' controls.
-        for (HWND control : {shown[Edit2], shown[NValEdit2], shown[CheckBox7], shown[Button1], shown[Memo1],
-                             shown[Panel2], shown[Panel3]})
+        for (HWND control : {shown["Edit2"], shown["NValEdit2"], shown["CheckBox7"], shown["Button1"], shown["Memo1"],
+                             shown["Panel2"], shown["Panel3"]})
             CHECK(Enabled(control));
     };
     checkMode(true);
-    Button_SetCheck(shown[CheckBox3], BST_UNCHECKED);
-    shown.Click(shown[RadioButton2]);
-    CHECK(Button_GetCheck(shown[RadioButton1]) == BST_UNCHECKED);
+    Button_SetCheck(shown["CheckBox3"], BST_UNCHECKED);
+    shown.Click(shown["RadioButton2"]);
+    CHECK(Button_GetCheck(shown["RadioButton1"]) == BST_UNCHECKED);
     checkMode(false);
-    shown.Click(shown[RadioButton1]);
+    shown.Click(shown["RadioButton1"]);
     checkMode(true);
     // The ticks survive the trip.
-    CHECK(Button_GetCheck(shown[CheckBox3]) == BST_UNCHECKED);
-    CHECK(Button_GetCheck(shown[CheckBox1]) == BST_CHECKED);
+    CHECK(Button_GetCheck(shown["CheckBox3"]) == BST_UNCHECKED);
+    CHECK(Button_GetCheck(shown["CheckBox1"]) == BST_CHECKED);
 
-    SUBCASE("the arrow keys move between the two mode buttons and select the one they reach")
+    SUBCASE("the arrow keys move between the two mode buttons, round from the last to the first, and select")
     {
-        shown.PressKey(shown[RadioButton1], VK_DOWN);
-        CHECK(GetFocus() == shown[RadioButton2]);
-        CHECK(Button_GetCheck(shown[RadioButton2]) == BST_CHECKED);
-        checkMode(false);
+        struct Case {
+            const char* name;
+            const char* from;
+            WORD key;
+            const char* reached;
+        };
+        const Case cases[] = {
+            {"Down from length mode", "RadioButton1", VK_DOWN, "RadioButton2"},
+            {"Right from length mode", "RadioButton1", VK_RIGHT, "RadioButton2"},
+            {"Up from length mode wraps round", "RadioButton1", VK_UP, "RadioButton2"},
+            {"Left from length mode wraps round", "RadioButton1", VK_LEFT, "RadioButton2"},
+            {"Down from pattern mode wraps round", "RadioButton2", VK_DOWN, "RadioButton1"},
+            {"Up from pattern mode", "RadioButton2", VK_UP, "RadioButton1"},
+        };
+        for (const Case& c : cases) {
+            CAPTURE(c.name);
+            shown.Click(shown[c.from]);
+            shown.PressKey(shown[c.from], c.key);
+            CHECK(GetFocus() == shown[c.reached]);
+            CHECK(Button_GetCheck(shown[c.reached]) == BST_CHECKED);
+            CHECK(Button_GetCheck(shown[c.from]) == BST_UNCHECKED);
+            checkMode(std::string_view(c.reached) == "RadioButton1");
+        }
     }
 }
 
 TEST_CASE("a run with the default settings fills the list and the clipboard")
 {
     Shown shown;
-    TForm1& form = shown.form;
     SetClipboardText(L"held before");
-    shown.Click(shown[Button1]);
+    shown.Click(shown["Button1"]);
 
     const std::wstring list = shown.ListText();
     const std::vector<std::wstring> lines = Lines(list);
@@ -548,17 +559,17 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
 
     // The whole list is selected, and it shows its first line.
     CHARRANGE selection{};
-    SendMessageW(shown[Memo1], EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    SendMessageW(shown["Memo1"], EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
     CHECK(selection.cpMin == 0);
     CHECK(selection.cpMax >= 90);
-    CHECK(SendMessageW(shown[Memo1], EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
+    CHECK(SendMessageW(shown["Memo1"], EM_GETFIRSTVISIBLELINE, 0, 0) == 0);
 
     SUBCASE("pattern mode, code page 932 text in the pattern, copied as code page 932 bytes")
     {
-        shown.Click(shown[RadioButton2]);
-        SetWindowTextW(shown[Edit1], L"鍵-00");
-        form.NumericField(NValEdit2).SetValue(2);
-        shown.Click(shown[Button1]);
+        shown.Click(shown["RadioButton2"]);
+        SetWindowTextW(shown["Edit1"], L"鍵-00");
+        shown.Field("NValEdit2").SetValue(2);
+        shown.Click(shown["Button1"]);
         const std::vector<std::wstring> pattern = Lines(shown.ListText());
         REQUIRE(pattern.size() == 2);
         CHECK(pattern[0].substr(0, 2) == L"鍵-");
@@ -570,10 +581,10 @@ TEST_CASE("a run with the default settings fills the list and the clipboard")
     }
     SUBCASE("a list text that looks like rich text is shown as it is")
     {
-        shown.Click(shown[RadioButton2]);
-        SetWindowTextW(shown[Edit1], L"{\\rtf1 0}");
-        form.NumericField(NValEdit2).SetValue(1);
-        shown.Click(shown[Button1]);
+        shown.Click(shown["RadioButton2"]);
+        SetWindowTextW(shown["Edit1"], L"{\\rtf1 0}");
+        shown.Field("NValEdit2").SetValue(1);
+        shown.Click(shown["Button1"]);
         const std::wstring shownText = shown.ListText();
         CHECK(shownText.substr(0, 7) == L"{\\rtf1 ");
         CHECK(shownText.size() == 11);
@@ -584,21 +595,21 @@ TEST_CASE("Enter runs from every field, once a key")
 {
     Shown shown;
     TForm1& form = shown.form;
-    shown.Click(shown[RadioButton2]);
-    shown.Click(shown[Button1]);
+    shown.Click(shown["RadioButton2"]);
+    shown.Click(shown["Button1"]);
     const DWORD perRun = [&] {
         const DWORD before = GetClipboardSequenceNumber();
-        shown.Click(shown[Button1]);
+        shown.Click(shown["Button1"]);
         return GetClipboardSequenceNumber() - before;
     }();
     REQUIRE(perRun > 0);
 
     // The list is asked for afresh: a run with text in it puts a new control in its place.
-    for (HWND focus : {shown[Edit1], shown[Edit2], shown[NValEdit2], shown[CheckBox7], shown[Button1], HWND{},
-                       shown[RadioButton2]}) {
+    for (HWND focus : {shown["Edit1"], shown["Edit2"], shown["NValEdit2"], shown["CheckBox7"], shown["Button1"], HWND{},
+                       shown["RadioButton2"]}) {
         form.List().SetText(u"");
         if (!focus)
-            focus = shown[Memo1];
+            focus = shown["Memo1"];
         CAPTURE(Narrow(ClassOf(focus)));
         CAPTURE(GetDlgCtrlID(focus));
         const DWORD before = GetClipboardSequenceNumber();
@@ -606,34 +617,33 @@ TEST_CASE("Enter runs from every field, once a key")
         CHECK(Lines(shown.ListText()).size() == 10);
         CHECK(GetClipboardSequenceNumber() - before == perRun);
     }
-    shown.Click(shown[RadioButton1]);
+    shown.Click(shown["RadioButton1"]);
     form.List().SetText(u"");
-    shown.PressKey(shown[NValEdit1], VK_RETURN);
+    shown.PressKey(shown["NValEdit1"], VK_RETURN);
     CHECK(Lines(shown.ListText()).size() == 10);
 }
 
 TEST_CASE("a long run ends 1000 display lines above where appending left the list")
 {
     Shown shown;
-    TForm1& form = shown.form;
-    form.NumericField(NValEdit2).SetValue(2000);
-    shown.Click(shown[Button1]);
-    const auto firstVisible = [&] { return SendMessageW(shown[Memo1], EM_GETFIRSTVISIBLELINE, 0, 0); };
+    shown.Field("NValEdit2").SetValue(2000);
+    shown.Click(shown["Button1"]);
+    const auto firstVisible = [&] { return SendMessageW(shown["Memo1"], EM_GETFIRSTVISIBLELINE, 0, 0); };
     const LRESULT afterRun = firstVisible();
-    SendMessageW(shown[Memo1], WM_VSCROLL, SB_BOTTOM, 0);
+    SendMessageW(shown["Memo1"], WM_VSCROLL, SB_BOTTOM, 0);
     const LRESULT bottom = firstVisible();
     CHECK(bottom > 1500);
     CHECK(afterRun == bottom - 1000);
 
     SUBCASE("lines wider than the list wrap, and count as the display lines they make")
     {
-        form.NumericField(NValEdit1).SetValue(99);
-        form.NumericField(NValEdit2).SetValue(600);
-        shown.Click(shown[Button1]);
-        const LRESULT displayLines = SendMessageW(shown[Memo1], EM_GETLINECOUNT, 0, 0);
+        shown.Field("NValEdit1").SetValue(99);
+        shown.Field("NValEdit2").SetValue(600);
+        shown.Click(shown["Button1"]);
+        const LRESULT displayLines = SendMessageW(shown["Memo1"], EM_GETLINECOUNT, 0, 0);
         CHECK(displayLines >= 1200);
         const LRESULT wrappedRun = firstVisible();
-        SendMessageW(shown[Memo1], WM_VSCROLL, SB_BOTTOM, 0);
+        SendMessageW(shown["Memo1"], WM_VSCROLL, SB_BOTTOM, 0);
         CHECK(wrappedRun == firstVisible() - 1000);
         // The text holds no line break of its own in a wrapped line.
         const std::vector<std::wstring> wrapped = Lines(shown.ListText());
@@ -653,14 +663,14 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
 
     SUBCASE("a run that cannot draw a character warns, keeps the clipboard and leaves the list empty")
     {
-        shown.Click(shown[Button1]);
-        SetWindowTextW(shown[Edit2], L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        Button_SetCheck(shown[CheckBox4], BST_UNCHECKED);
+        shown.Click(shown["Button1"]);
+        SetWindowTextW(shown["Edit2"], L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Button_SetCheck(shown["CheckBox4"], BST_UNCHECKED);
         SetClipboardText(L"held before");
         const int activationsBefore = shown.random.randomizeCalls;
         {
             WarningWatcher watcher;
-            shown.Click(shown[Button1]);
+            shown.Click(shown["Button1"]);
             REQUIRE(watcher.seen);
             CHECK(watcher.caption == L"警告");
             CHECK(watcher.text == L"指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
@@ -692,7 +702,7 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
             Sleep(10);
         {
             WarningWatcher watcher;
-            shown.Click(shown[Button1]);
+            shown.Click(shown["Button1"]);
             REQUIRE(watcher.seen);
             CHECK(watcher.caption == L"警告");
             CHECK(watcher.text == L"乱数文字列をクリップボードにコピーできませんでした。");
@@ -708,7 +718,7 @@ TEST_CASE("a run whose random source fails says why in a warning box; the list k
 {
     ShownWith<FailingRandomSource> shown;
     shown.random.failing = false;
-    shown.Click(shown[Button1]);
+    shown.Click(shown["Button1"]);
     const std::wstring before = shown.ListText();
     REQUIRE(Lines(before).size() == 10);
     SetClipboardText(L"held before");
@@ -716,7 +726,7 @@ TEST_CASE("a run whose random source fails says why in a warning box; the list k
     shown.random.failing = true;
     {
         WarningWatcher watcher;
-        shown.Click(shown[Button1]);
+        shown.Click(shown["Button1"]);
         REQUIRE(watcher.seen);
         CHECK(watcher.caption == L"警告");
         CHECK(watcher.text == L"乱数文字列を作れませんでした。\nthe random source failed");
@@ -726,7 +736,7 @@ TEST_CASE("a run whose random source fails says why in a warning box; the list k
     CHECK(ReadClipboard().unicode == L"held before");
 
     shown.random.failing = false;
-    shown.PressKey(shown[Edit2], VK_RETURN);
+    shown.PressKey(shown["Edit2"], VK_RETURN);
     const std::wstring after = shown.ListText();
     CHECK(Lines(after).size() == 10);
     CHECK(after != before);
@@ -745,47 +755,75 @@ TEST_CASE("at another DPI the 96-DPI layout is scaled, fonts included")
     GetClientRect(form.Handle(), &client);
     CHECK(client.right == MulDiv(357, 144, 96));
     CHECK(client.bottom == MulDiv(317, 144, 96));
-    const RECT list = ClientBounds(shown[Memo1]);
+    const RECT list = ClientBounds(shown["Memo1"]);
     CHECK(list.left == 6);
     CHECK(list.top == 252);
     CHECK(list.right == MulDiv(353, 144, 96));
     CHECK(list.bottom == MulDiv(309, 144, 96));
     LOGFONTW face{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown[Button1], WM_GETFONT, 0, 0)), sizeof face, &face);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown["Button1"], WM_GETFONT, 0, 0)), sizeof face, &face);
     CHECK(face.lfHeight == -20);
     CHECK(std::wstring(face.lfFaceName) == L"ＭＳ Ｐゴシック");
     // The numeric fields follow too.
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown[NValEdit2], WM_GETFONT, 0, 0)), sizeof face, &face);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown["NValEdit2"], WM_GETFONT, 0, 0)), sizeof face, &face);
     CHECK(face.lfHeight == -20);
 }
+
+// The run button's tooltip: the window the form owns, its text read and written.
+class RunButtonTip {
+public:
+    explicit RunButtonTip(const Shown& shown) : form_(shown.form.Handle()), button_(shown["Button1"])
+    {
+        std::pair<HWND, HWND> search{form_, nullptr};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM found) {
+                auto& [owner, tip] = *reinterpret_cast<std::pair<HWND, HWND>*>(found);
+                if (ClassOf(window) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == owner)
+                    tip = window;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        tip_ = search.second;
+        REQUIRE(tip_);
+    }
+
+    std::wstring Text() const
+    {
+        wchar_t text[512] = {};
+        TOOLINFOW tool = Tool();
+        tool.lpszText = text;
+        SendMessageW(tip_, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+        return text;
+    }
+    void SetText(std::wstring text)
+    {
+        TOOLINFOW tool = Tool();
+        tool.lpszText = text.data();
+        SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+
+private:
+    TOOLINFOW Tool() const
+    {
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = form_;
+        tool.uId = reinterpret_cast<UINT_PTR>(button_);
+        return tool;
+    }
+
+    HWND form_;
+    HWND button_;
+    HWND tip_ = nullptr;
+};
 
 TEST_CASE("the run button's tooltip gives the strength of one string under the current settings")
 {
     Shown shown;
     TForm1& form = shown.form;
-    // The tooltip window the form owns.
-    std::pair<HWND, HWND> search{form.Handle(), nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) {
-            auto& [owner, tip] = *reinterpret_cast<std::pair<HWND, HWND>*>(found);
-            if (ClassOf(window) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == owner)
-                tip = window;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    const HWND tip = search.second;
-    REQUIRE(tip);
-    const auto hint = [&] {
-        wchar_t text[512] = {};
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.hwnd = form.Handle();
-        tool.uId = reinterpret_cast<UINT_PTR>(shown[Button1]);
-        tool.lpszText = text;
-        SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
-        return std::wstring(text);
-    };
+    const RunButtonTip tip(shown);
+    const auto hint = [&] { return tip.Text(); };
     // Default settings: 8 characters, digits weighing 4 of 92 slots among 62 characters.
     CHECK(hint().rfind(L"強度（1 件あたり）\r\nシャノン エントロピー: ", 0) == 0);
     CHECK(hint().find(L"ビット（1 文字 ") != std::wstring::npos);
@@ -797,11 +835,11 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"the length", [&] { form.NumericField(NValEdit1).SetValue(16); }},
-        {"an option", [&] { shown.Click(shown[CheckBox1]); }},
-        {"the excluded characters", [&] { SetWindowTextW(shown[Edit2], L""); }},
-        {"the mode", [&] { shown.Click(shown[RadioButton2]); }},
-        {"the pattern", [&] { SetWindowTextW(shown[Edit1], L"ID-00"); }},
+        {"the length", [&] { shown.Field("NValEdit1").SetValue(16); }},
+        {"an option", [&] { shown.Click(shown["CheckBox1"]); }},
+        {"the excluded characters", [&] { SetWindowTextW(shown["Edit2"], L""); }},
+        {"the mode", [&] { shown.Click(shown["RadioButton2"]); }},
+        {"the pattern", [&] { SetWindowTextW(shown["Edit1"], L"ID-00"); }},
     };
     for (const Change& change : changes) {
         CAPTURE(change.name);
@@ -810,4 +848,70 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
         Pump(form);
         CHECK(hint() != before);
     }
+}
+
+TEST_CASE("every click and change of a control reaches the core, and the window does what the core's table says")
+{
+    for (const ControlLayout& control : FormControls()) {
+        const bool clicked = control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox
+                          || control.kind == ControlKind::Button;
+        const bool changed = control.kind == ControlKind::TextField || control.kind == ControlKind::NumericField;
+        if (!clicked && !changed)
+            continue;
+        CAPTURE(std::string(control.name));
+        Shown shown;
+        RunButtonTip tip(shown);
+        tip.SetText(L"stale");
+        SetWindowTextW(shown["Memo1"], L"stale");
+        // Applying either mode enables one of the two labels.
+        EnableWindow(shown["Panel1"], FALSE);
+        EnableWindow(shown["Panel4"], FALSE);
+
+        EventEffects expected;
+        if (control.kind == ControlKind::NumericField) {
+            shown.form.NumericField(control.id).SetValue(5);
+            expected = EffectsOfChange(control);
+        } else if (changed) {
+            SetWindowTextW(shown[control.id], L"0");
+            expected = EffectsOfChange(control);
+        } else {
+            shown.Click(shown[control.id]);
+            expected = EffectsOfClick(control);
+        }
+        Pump(shown.form);
+        CHECK((shown.ListText() != L"stale\r\n" && shown.ListText() != L"stale") == expected.runs);
+        CHECK((Enabled(shown["Panel1"]) || Enabled(shown["Panel4"])) == expected.appliesMode);
+        CHECK((tip.Text() != L"stale") == expected.showsStrength);
+    }
+}
+
+TEST_CASE("a step failing outside a run shows a warning box once its message is done, and the window works on")
+{
+    ShownWith<FailingSeedSource> shown;
+    shown.random.failing = true;
+    // Coming back from another of the program's windows counts as an activation, which
+    // seeds: here the seeding fails, and fails again at the return from the box.
+    const HWND ownWindow = shown["Memo1"];
+    {
+        WarningWatcher watcher;
+        SendMessageW(shown.form.Handle(), WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(ownWindow));
+        // Not inside the activation: a box shown there would have been answered before
+        // SendMessageW returned.
+        CHECK_FALSE(watcher.seen);
+        for (int wait = 0; wait < 100 && !watcher.seen; ++wait)
+            Pump(shown.form, 30);
+        REQUIRE(watcher.seen);
+        CHECK(watcher.caption == L"警告");
+        CHECK(watcher.text == L"操作を完了できませんでした。\nthe clock could not be read");
+        CHECK(watcher.hasIcon);
+        CHECK(watcher.buttons == 1);
+    }
+    {
+        WarningWatcher second;
+        Pump(shown.form, 500);
+        CHECK_FALSE(second.seen);
+    }
+    shown.random.failing = false;
+    shown.Click(shown["Button1"]);
+    CHECK(Lines(shown.ListText()).size() == 10);
 }
