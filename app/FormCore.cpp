@@ -153,6 +153,8 @@ void FormCore::Run()
     try {
         const RunControls controls = ReadRunControls();
         copy = controls.copyToClipboard;
+        // A new seed for every run, so that no state of the random source outlives a run.
+        random_.Randomize();
         run = MakeRun(SettingsFromControls(controls), random_);
     } catch (const std::exception& failure) {
         // Nothing is shown yet, so the list keeps the last run's strings.

@@ -54,9 +54,9 @@ public:
     // modifier keys. The key goes on to the control either way.
     void FormKeyDown(Key key);
 
-    // The run command: settings from the shown values, the batch into the list, the copy
-    // and the scroll back, and the warnings. A run that fails leaves the list as it was
-    // and says why.
+    // The run command: settings from the shown values, a new seed (Randomize) so that no
+    // state of the random source outlives a run, the batch into the list, the copy and the
+    // scroll back, and the warnings. A run that fails leaves the list as it was and says why.
     void Run();
 
     // Shows the strength of the current settings on the run button.

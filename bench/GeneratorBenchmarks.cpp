@@ -138,17 +138,18 @@ void BM_DrawOnly(benchmark::State& state, DrawPath path)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
 
-// A keystream with fast key erasure alone, written into one 64 KiB buffer as the source
-// fills it, for each cipher and a range of chunk sizes between keys: the figure to hold
-// against `openssl speed -evp` for the same cipher.
+// The keystream with fast key erasure alone, as the source fills its buffer: each fill
+// makes the next key and counter block and then the bytes of one buffer, re-keys and wipes,
+// for each cipher and a range of buffer sizes (the source's is 64 KiB). The figure to hold
+// against `openssl speed -evp` for the same cipher at the same size.
 void BM_Keystream(benchmark::State& state, KeystreamCipher cipher)
 {
-    ErasingKeystream stream(cipher, std::size_t(state.range(0)));
-    stream.Rekey(KeystreamSeed{});
-    std::vector<unsigned char> buffer(BufferedRandomSource::BlockSize);
+    ErasingKeystream stream(cipher);
+    stream.Seed([](std::span<unsigned char, KeystreamSeedSize> seed) { std::fill(seed.begin(), seed.end(), 1); });
+    std::vector<unsigned char> buffer(std::size_t(state.range(0)));
     for (auto _ : state) {
         std::fill(buffer.begin(), buffer.end(), 0);
-        stream.Generate(buffer);
+        stream.Fill(buffer);
         benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(buffer.size()));
@@ -197,7 +198,7 @@ void RegisterBenchmarks(const std::vector<DrawPath>& paths)
         {"BM_Keystream/AES-256-CTR", KeystreamCipher::Aes256Ctr},
     };
     for (const auto& [name, cipher] : ciphers)
-        benchmark::RegisterBenchmark(name, BM_Keystream, cipher)->RangeMultiplier(4)->Range(16 * 1024, 16 * 1024 * 1024);
+        benchmark::RegisterBenchmark(name, BM_Keystream, cipher)->RangeMultiplier(4)->Range(16 * 1024, 1024 * 1024);
 }
 
 } // namespace

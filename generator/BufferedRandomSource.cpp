@@ -2,25 +2,24 @@
 
 #include "SecureWipe.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace voxtane {
 
-BufferedRandomSource::~BufferedRandomSource()
-{
-    SecureWipe(buffer_.data(), buffer_.size());
-}
+BufferedRandomSource::BufferedRandomSource() : pages_(BlockSize), buffer_(pages_.Bytes()) {}
 
 std::span<const unsigned char> BufferedRandomSource::UnusedBytes()
 {
     if (next_ == buffer_.size() || Stale())
         Refill();
-    return std::span(buffer_).subspan(next_);
+    return buffer_.subspan(next_);
 }
 
 void BufferedRandomSource::Use(std::size_t count)
 {
-    assert(count <= buffer_.size() - next_);
+    // A count past the end would move next_ beyond the buffer and hand out what lies there.
+    if (count > buffer_.size() - next_)
+        throw std::out_of_range("RandomSource::Use: more bytes than UnusedBytes() held");
     SecureWipe(buffer_.data() + next_, count);
     next_ += count;
 }

@@ -2,45 +2,48 @@
 
 #include "SecureWipe.h"
 
-#include <algorithm>
-
 namespace voxtane {
 
-ErasingKeystream::ErasingKeystream(KeystreamCipher cipher, std::size_t chunkSize)
-    : stream_(cipher), chunkSize_(chunkSize)
+ErasingKeystream::ErasingKeystream(KeystreamCipher cipher) : stream_(cipher), state_(KeystreamSeedSize) {}
+
+std::span<unsigned char, KeystreamSeedSize> ErasingKeystream::NextState() const
 {
+    return state_.Bytes().first<KeystreamSeedSize>();
 }
 
-ErasingKeystream::~ErasingKeystream()
+void ErasingKeystream::KeyFromNextState()
 {
-    SecureWipe(nextSeed_.data(), nextSeed_.size());
-}
-
-void ErasingKeystream::Rekey(std::span<const unsigned char, KeystreamSeedSize> seed)
-{
-    StartChunk(seed);
-    sinceRekey_ = 0;
-}
-
-void ErasingKeystream::StartChunk(std::span<const unsigned char, KeystreamSeedSize> seed)
-{
-    stream_.Rekey(seed);
-    SecureWipe(nextSeed_.data(), nextSeed_.size());
-    stream_.Generate(nextSeed_);
-    chunkLeft_ = chunkSize_;
-}
-
-void ErasingKeystream::Generate(std::span<unsigned char> zeros)
-{
-    while (!zeros.empty()) {
-        if (chunkLeft_ == 0)
-            StartChunk(nextSeed_);
-        const std::size_t size = std::min(chunkLeft_, zeros.size());
-        stream_.Generate(zeros.first(size));
-        zeros = zeros.subspan(size);
-        chunkLeft_ -= size;
-        sinceRekey_ += size;
+    try {
+        stream_.Rekey(NextState());
+    } catch (...) {
+        Forget();
+        throw;
     }
+    const auto next = NextState();
+    SecureWipe(next.data(), next.size());
+    keyed_ = true;
+}
+
+void ErasingKeystream::Fill(std::span<unsigned char> zeros)
+{
+    keyed_ = false;
+    try {
+        stream_.Generate(NextState());
+        stream_.Generate(zeros);
+    } catch (...) {
+        Forget();
+        throw;
+    }
+    KeyFromNextState();
+    sinceSeed_ += zeros.size();
+}
+
+void ErasingKeystream::Forget()
+{
+    keyed_ = false;
+    stream_.Forget();
+    const auto next = NextState();
+    SecureWipe(next.data(), next.size());
 }
 
 } // namespace voxtane

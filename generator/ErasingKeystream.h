@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Keystream.h"
+#include "SecretPages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,34 +9,57 @@
 
 namespace voxtane {
 
-// A keystream with fast key erasure, as the Linux kernel's generator and CTR_DRBG run
-// theirs: every seed makes one chunk, whose first KeystreamSeedSize bytes are kept back as
-// the seed of the next chunk and the rest handed out. Once a chunk is done its key is
-// overwritten, so the state held afterwards does not give away any earlier chunk.
+// A keystream that erases each key as soon as it has made its fill, as OpenBSD's
+// arc4random does. A fill takes, from one key's keystream, first the next key and counter
+// block (KeystreamSeedSize bytes), then the bytes asked for; the cipher is then re-keyed
+// with the first part, which is wiped. So the key held between fills has made nothing that
+// was handed out, and what it will make can be worked out from it: fast key erasure
+// protects the past, not the future. The next state is held on secret pages; libcrypto
+// keeps the key schedule in its own heap.
 class ErasingKeystream {
 public:
-    ErasingKeystream(KeystreamCipher cipher, std::size_t chunkSize);
-    ~ErasingKeystream();
+    explicit ErasingKeystream(KeystreamCipher cipher);
     ErasingKeystream(const ErasingKeystream&) = delete;
     ErasingKeystream& operator=(const ErasingKeystream&) = delete;
 
-    // Starts a new chunk under `seed`, which the caller wipes.
-    void Rekey(std::span<const unsigned char, KeystreamSeedSize> seed);
+    // Starts from a fresh seed that `supply` writes into the next state's place; the seed is
+    // wiped once the cipher holds it. A supply that throws, or a cipher that fails, leaves
+    // the stream unkeyed and wiped.
+    template <typename Supply>
+    void Seed(Supply&& supply)
+    {
+        Forget();
+        const std::span<unsigned char, KeystreamSeedSize> seed = NextState();
+        try {
+            supply(seed);
+        } catch (...) {
+            Forget();
+            throw;
+        }
+        KeyFromNextState();
+        sinceSeed_ = 0;
+    }
 
-    // Overwrites `zeros`, which must hold zero bytes, with output; Rekey first.
-    void Generate(std::span<unsigned char> zeros);
+    // Overwrites `zeros`, which must hold zero bytes, with output, and moves on to the next
+    // key. Only when Keyed(). Nothing of a fill that fails is kept: the stream is unkeyed
+    // and wiped, and the caller wipes `zeros`.
+    void Fill(std::span<unsigned char> zeros);
 
-    // Output bytes, the kept-back seeds left out, handed out since the last Rekey.
-    std::uint64_t SinceRekey() const { return sinceRekey_; }
+    // Wipes the key and the next state; Seed before the next Fill.
+    void Forget();
+
+    bool Keyed() const { return keyed_; }
+    // Output bytes handed out since the last Seed.
+    std::uint64_t SinceSeed() const { return sinceSeed_; }
 
 private:
-    void StartChunk(std::span<const unsigned char, KeystreamSeedSize> seed);
+    std::span<unsigned char, KeystreamSeedSize> NextState() const;
+    void KeyFromNextState();
 
     Keystream stream_;
-    std::size_t chunkSize_;
-    std::size_t chunkLeft_ = 0;
-    std::uint64_t sinceRekey_ = 0;
-    KeystreamSeed nextSeed_{};
+    SecretPages state_;
+    bool keyed_ = false;
+    std::uint64_t sinceSeed_ = 0;
 };
 
 } // namespace voxtane

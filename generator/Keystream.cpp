@@ -1,10 +1,12 @@
 #include "Keystream.h"
 
+#include "RandomSourceFailure.h"
+
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
 
 namespace voxtane {
 
@@ -18,9 +20,13 @@ const EVP_CIPHER* CipherOf(KeystreamCipher cipher)
 constexpr std::size_t KeyBytes = 32;
 static_assert(KeystreamSeedSize == KeyBytes + 16, "a seed is a key and a counter block");
 
+// The first error libcrypto queued for this thread; the rest are dropped with it, so that
+// the next failure reports its own.
 [[noreturn]] void Fail()
 {
-    throw std::runtime_error("libcrypto could not run the keystream cipher");
+    const unsigned long error = ERR_get_error();
+    ERR_clear_error();
+    throw RandomSourceFailure(RandomSourceStep::Cipher, error);
 }
 
 } // namespace
@@ -39,8 +45,8 @@ Keystream::~Keystream()
 
 void Keystream::Rekey(std::span<const unsigned char, KeystreamSeedSize> seed)
 {
-    // Only the first seed names the cipher: a later one reuses the context as it stands,
-    // which costs a key set-up and no look-up of the cipher.
+    // Only the first seed after a Forget() names the cipher: a later one reuses the context
+    // as it stands, which costs a key set-up and no look-up of the cipher.
     const EVP_CIPHER* cipher = EVP_CIPHER_CTX_get0_cipher(context_) ? nullptr : CipherOf(cipher_);
     if (EVP_EncryptInit_ex(context_, cipher, nullptr, seed.data(), seed.data() + KeyBytes) != 1)
         Fail();
@@ -55,6 +61,12 @@ void Keystream::Generate(std::span<unsigned char> zeros)
             Fail();
         zeros = zeros.subspan(static_cast<std::size_t>(size));
     }
+}
+
+void Keystream::Forget()
+{
+    // Clears and frees the cipher's state; the context stays for the next key.
+    EVP_CIPHER_CTX_reset(context_);
 }
 
 } // namespace voxtane

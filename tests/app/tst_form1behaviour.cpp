@@ -612,7 +612,8 @@ void TestForm1Behaviour::returningFromTheWarningBoxActivates()
     QVERIFY(box.shown);
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    QCOMPARE(shown.source.randomizeCalls, 2);
+    // One new seed for the run, one for the return.
+    QCOMPARE(shown.source.randomizeCalls, 3);
     QVERIFY(!Named<LabelPanel>(form, "Panel1")->isEnabled());
 }
 

@@ -153,9 +153,10 @@ TEST_CASE("a run takes its steps in order")
     LoggingRandomSource source(host.log);
     FormCore core(host, source);
     core.Run();
-    // Every setting, the clipboard option's included, is read before the first draw.
+    // Every setting, the clipboard option's included, is read before the first draw, and
+    // the source takes a new seed before it: no state of the source outlives a run.
     Log expected = SettingsReads;
-    expected.insert(expected.end(), {"draw", "list", "select", "copy", "scroll 1000"});
+    expected.insert(expected.end(), {"randomize", "draw", "list", "select", "copy", "scroll 1000"});
     CHECK(host.log == expected);
     CHECK(host.warnings.empty());
 }

@@ -680,9 +680,10 @@ TEST_CASE("warnings: a run that gives up, and a clipboard another program holds"
         }
         CHECK(shown.ListText().empty());
         CHECK(ReadClipboard().unicode == L"held before");
-        // Back from its own warning box, the window counts as activated again.
+        // The run takes a new seed; back from its own warning box, the window counts as
+        // activated again and takes another.
         Pump(form, 100);
-        CHECK(shown.random.randomizeCalls > activationsBefore);
+        CHECK(shown.random.randomizeCalls >= activationsBefore + 2);
     }
     SUBCASE("a copy that fails twice warns, and the list keeps the run")
     {
