@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "EachClassStrength.h"
 #include "GenRun.h"
+#include "RandomSourceReason.h"
 #include "StrengthReport.h"
 #include "StringGenerator.h"
 #include "Utf8LineSink.h"
@@ -40,8 +41,14 @@ int Generate(const GenCommand& command, const Catalogue& messages, RandomSource&
 {
     BlockOutput output(out, stop);
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
-    const BatchOutcome outcome =
-        GenerateLines(command.Settings, command.Count, command.EachClass, sink, random);
+    BatchOutcome outcome = BatchOutcome::boCompleted;
+    try {
+        outcome = GenerateLines(command.Settings, command.Count, command.EachClass, sink, random);
+    } catch (const RandomSourceFailure&) {
+        // The lines made from good bytes are whole: they go out before the message.
+        output.Flush();
+        throw;
+    }
     // The lines made before a give-up are out before the warning.
     output.Flush();
     switch (outcome) {
@@ -77,6 +84,12 @@ int Run(const GenCommand& command, const Catalogue& messages, RandomSource& rand
 
 } // namespace
 
+int ReportRandomSourceFailure(const RandomSourceFailure& failure, const Catalogue& messages, OutputChannel& err)
+{
+    PrintError(err, messages.Format(MessageId::RandomSourceFailed, {RandomSourceReason(failure, messages)}));
+    return GenExitRandomFailed;
+}
+
 int RunGenProgram(const std::vector<std::string>& arguments, const Catalogue& messages, RandomSource& random,
                   OutputChannel& out, OutputChannel& err, const StopFlag* stop)
 {
@@ -100,6 +113,8 @@ int RunGenProgram(const std::vector<GenArgument>& arguments, const Catalogue& me
     } catch (const OutputFailed& failure) {
         PrintError(err, messages.Format(MessageId::WriteError, {failure.what()}));
         return GenExitOutputFailed;
+    } catch (const RandomSourceFailure& failure) {
+        return ReportRandomSourceFailure(failure, messages, err);
     }
 }
 

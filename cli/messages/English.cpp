@@ -55,7 +55,7 @@ Examples:
 Exit status: 0 done; 1 the generator gave up because no acceptable character was
 left for some position, or because 100001 strings in a row missed a class under
 --each-class (the strings made before it are printed); 2 a usage error; 3 the
-output could not be written.
+output could not be written; 4 the random source failed.
 )";
     case MessageId::HelpSourcePosix:
         return "Every character comes from a cryptographically secure generator (AES-256-CTR\n"
@@ -126,6 +126,8 @@ output could not be written.
     case MessageId::StrengthFromPlaceholders: return "{1}: {2} bits per string, from {3} placeholders\n";
     case MessageId::NothingAcceptable:
         return "Nothing acceptable: some position has no character left to draw, so no string can be made.\n";
+
+    case MessageId::RandomSourceFailed: return "the random source gave no random bytes: {1}";
     }
     return {};
 }

@@ -62,8 +62,11 @@ enum class MessageId {
     StrengthPerCharacter,
     StrengthFromPlaceholders,
     NothingAcceptable,
+
+    // The random source gave no bytes (status 4): {1} the system's reason.
+    RandomSourceFailed,
 };
 
-inline constexpr std::size_t MessageCount = static_cast<std::size_t>(MessageId::NothingAcceptable) + 1;
+inline constexpr std::size_t MessageCount = static_cast<std::size_t>(MessageId::RandomSourceFailed) + 1;
 
 } // namespace voxtane

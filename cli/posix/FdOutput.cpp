@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void Fail(int error)
 {
-    throw OutputFailed(std::strerror(error));
+    throw OutputFailed(SystemErrorText(error));
 }
 
 // Waits until a descriptor in non-blocking mode takes bytes again. An error or hang-up it
@@ -26,6 +26,11 @@ void WaitUntilWritable(int fd)
 }
 
 } // namespace
+
+std::string SystemErrorText(int error)
+{
+    return std::strerror(error);
+}
 
 FdOutput::FdOutput(int fd) : fd_(fd)
 {

@@ -40,6 +40,10 @@ int main(int argc, char* argv[])
             err.Write("voxtane-gen: " + draw.warning);
         status = voxtane::RunGenProgram(std::vector<std::string>(argv + 1, argv + argc),
                                         voxtane::CatalogueFor(language), random, out, err, &stop);
+    } catch (const voxtane::RandomSourceFailure& failure) {
+        // The source could not even be set up.
+        voxtane::FdOutput err(STDERR_FILENO);
+        status = voxtane::ReportRandomSourceFailure(failure, voxtane::CatalogueFor(language), err);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "voxtane-gen: %s\n", error.what());
     }

@@ -5,6 +5,7 @@
 #include "UserLanguage.h"
 #include "Utf16Text.h"
 
+#include <cstdio>
 #include <string>
 #include <windows.h>
 
@@ -12,23 +13,34 @@ namespace voxtane {
 
 namespace {
 
-// The system's own words for an error, in its display language, with its number.
-std::string WindowsErrorText(DWORD error, const Catalogue& messages)
+// Windows' words for a message number from `module` (nullptr: the system's own), in its
+// display language, without the line end and full stop, which go inside our sentence.
+std::u16string MessageWords(const void* module, DWORD number)
 {
     wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS
+                        | (module ? FORMAT_MESSAGE_FROM_HMODULE : 0);
+    const DWORD length =
+        FormatMessageW(flags, module, number, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::u16string words(text, text + length);
     LocalFree(text);
-    // The sentence goes inside ours: without its line end and full stop, Japanese or not.
     while (!words.empty() && (words.back() == u'\r' || words.back() == u'\n' || words.back() == u'.' ||
                               words.back() == u' ' || words.back() == u'\u3002'))
         words.pop_back();
-    const std::string number = std::to_string(error);
+    return words;
+}
+
+std::string WordsWithNumber(const std::u16string& words, const std::string& number, const Catalogue& messages)
+{
     if (words.empty())
         return messages.Format(MessageId::WindowsError, {number});
     return messages.Format(MessageId::WindowsErrorWords, {Utf16ToUtf8(words), number});
+}
+
+// The system's own words for an error, in its display language, with its number.
+std::string WindowsErrorText(DWORD error, const Catalogue& messages)
+{
+    return WordsWithNumber(MessageWords(nullptr, error), std::to_string(error), messages);
 }
 
 // The words Linux uses for the same fault where there is one, so that a script sees the
@@ -48,6 +60,13 @@ std::string ReasonAsOnLinux(DWORD error, const Catalogue& messages)
 }
 
 } // namespace
+
+std::string NtStatusText(unsigned long status, const Catalogue& messages)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "0x%08lX", status);
+    return WordsWithNumber(MessageWords(GetModuleHandleW(L"ntdll.dll"), status), number, messages);
+}
 
 void ThrowWriteError(unsigned long error)
 {

@@ -49,6 +49,9 @@ int wmain(int argc, wchar_t* argv[])
         voxtane::SystemRandomSource random;
         status = voxtane::RunGenProgram(arguments, voxtane::CatalogueFor(voxtane::ThisUserLanguage()), random,
                                         *out, *err, &stop);
+    } catch (const voxtane::RandomSourceFailure& failure) {
+        // The source could not even be set up.
+        status = voxtane::ReportRandomSourceFailure(failure, voxtane::CatalogueFor(voxtane::ThisUserLanguage()), *err);
     } catch (const std::exception& error) {
         try {
             err->Write(std::string("voxtane-gen: ") + error.what() + "\n");

@@ -397,3 +397,72 @@ TEST_CASE("an output that fails ends the run with the system's words, one that c
         CHECK(err.text == row.err);
     }
 }
+
+namespace {
+
+// Serves the counting bytes until `goodBytes` are used, then fails as the system's source
+// fails to re-seed: getrandom's ENOSYS on Linux, STATUS_UNSUCCESSFUL on Windows.
+class FailingAfterSource final : public PositionedByteSource {
+public:
+    explicit FailingAfterSource(std::uint64_t goodBytes) : goodBytes_(goodBytes) {}
+
+    std::span<const unsigned char> UnusedBytes() override
+    {
+        if (UsedBytes() >= goodBytes_)
+            throw RandomSourceFailure(RandomSourceStep::Seed, SystemCode);
+        return PositionedByteSource::UnusedBytes().first(std::min<std::uint64_t>(256, goodBytes_ - UsedBytes()));
+    }
+    void Randomize() override {}
+
+#ifdef _WIN32
+    static constexpr std::uint64_t SystemCode = 0xC0000001;
+#else
+    static constexpr std::uint64_t SystemCode = 38;  // ENOSYS
+#endif
+
+private:
+    unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
+
+    std::uint64_t goodBytes_;
+};
+
+} // namespace
+
+// A source that fails part-way (a re-seed the system refuses) ends the run with status 4 and
+// the system's reason; the lines made before it are out, whole.
+TEST_CASE("a failure of the random source is status 4, after the whole lines made before it")
+{
+    struct Row {
+        const char* name;
+        Language language;
+        std::string sentence;
+    };
+    const Row rows[] = {
+        {"English", Language::English, "voxtane-gen: the random source gave no random bytes: "},
+        {"Japanese", Language::Japanese, "voxtane-gen: 乱数源から乱数を得られませんでした: "},
+    };
+    for (const Row& row : rows) {
+        for (const std::uint64_t goodBytes : {0u, 100000u}) {
+            CAPTURE(row.name);
+            CAPTURE(goodBytes);
+            FailingAfterSource random(goodBytes);
+            const ProgramRun run = RunInProcess({"-l", "99", "-n", "9999"}, random, nullptr, row.language);
+            CHECK(run.status == GenExitRandomFailed);
+            REQUIRE(run.err.starts_with(row.sentence));
+            const std::string reason = run.err.substr(row.sentence.size());
+#ifdef _WIN32
+            CHECK(reason.starts_with("BCryptGenRandom: "));
+            CHECK(reason.find("0xC0000001") != std::string::npos);
+#else
+            CHECK(reason == "getrandom: Function not implemented\n");
+#endif
+            // Whole lines only: the text ends on a line end, and every line is full.
+            std::vector<std::string> lines = Split(run.out, '\n');
+            CHECK(lines.back() == "");
+            lines.pop_back();
+            CHECK((goodBytes == 0) == lines.empty());
+            CHECK(lines.size() < 9999);
+            CHECK(FirstLineAmiss(lines, "", std::regex("[0-9A-Za-z]{99}")) == std::nullopt);
+        }
+    }
+}
