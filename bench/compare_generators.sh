@@ -7,6 +7,10 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+# compare_generators.sh keystream: the keystream comparison alone.
+only_keystream=
+[ "${1:-}" = keystream ] && only_keystream=yes
+
 scripts/deps.sh hyperfine pwgen apg time openssl
 scripts/build.sh build
 vox=build/cli/voxtane-gen
@@ -23,6 +27,38 @@ apg_cmd="apg -a 1 -M ncl -m 99 -x 99 -n $apg_count"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+# The keystream alone as the source runs it (a fill of 64 KiB, the next key taken from its
+# front, then the re-key) against openssl's own figure for the cipher in blocks of 64 KiB:
+# one of each in turn, $pairs pairs, the median of the ratios (goal: 0.88 or more). Then the
+# same with AVX-512 hidden from libcrypto (both sides), as on a processor without it.
+keystream_pairs() { # keystream_pairs LABEL [OPENSSL_ia32cap]
+    label=$1
+    : >"$tmp/pairs"
+    i=0
+    while [ $i -lt "$pairs" ]; do
+        env ${2:+"OPENSSL_ia32cap=$2"} "$bench" --benchmark_filter='^BM_Keystream/AES-256-CTR/65536$' \
+            --benchmark_min_time=1 --benchmark_format=csv 2>/dev/null | awk -F, '/^"?BM_Keystream/ { print $6 }' >"$tmp/ours"
+        env ${2:+"OPENSSL_ia32cap=$2"} openssl speed -seconds 1 -bytes 65536 -evp aes-256-ctr 2>/dev/null | tail -n 1 \
+            | awk '{ v = $NF; sub(/k$/, "", v); print v * 1000 }' >"$tmp/theirs"
+        paste "$tmp/ours" "$tmp/theirs" >>"$tmp/pairs"
+        i=$((i + 1))
+    done
+    sort -n -k1,1 "$tmp/pairs" | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }' >"$tmp/m1"
+    sort -n -k2,2 "$tmp/pairs" | awk '{ a[NR] = $2 } END { print a[int((NR + 1) / 2)] }' >"$tmp/m2"
+    awk '{ print $1 / $2 }' "$tmp/pairs" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)], a[1], a[NR] }' >"$tmp/r"
+    read -r ours <"$tmp/m1"; read -r theirs <"$tmp/m2"; read -r ratio low high <"$tmp/r"
+    awk -v l="$label" -v o="$ours" -v t="$theirs" -v r="$ratio" -v lo="$low" -v hi="$high" -v n="$pairs" 'BEGIN {
+        printf "%s, %d pairs: keystream %.2f GB/s, openssl speed %.2f GB/s (medians)\n", l, n, o / 1e9, t / 1e9
+        printf "  median ratio %.3f (%.3f to %.3f); at least 0.88: %s\n", r, lo, hi, (r >= 0.88) ? "yes" : "no"
+    }'
+}
+bench=build/bench/generator_bench
+pairs=${KEYSTREAM_PAIRS:-9}
+if grep -qw avx512f /proc/cpuinfo; then avx512="with AVX-512"; else avx512="no AVX-512 on this processor"; fi
+keystream_pairs "AES-256-CTR at 64 KiB, all features ($avx512)"
+keystream_pairs "AES-256-CTR at 64 KiB, AVX-512 hidden" ':~0xD0230000'
+if [ "$only_keystream" ]; then exit 0; fi
 
 # A generator that printed fewer or shorter lines would win the race by cheating.
 check() { # check LINES COMMAND...
@@ -88,21 +124,6 @@ awk -F, '
             printf "\n"
         }
     }' "$tmp/source.csv"
-
-# The keystream alone, with the chunk size between keys that the source uses, against
-# openssl's own figure for the cipher in blocks of the source's size (goal: 70% or more).
-bench=build/bench/generator_bench
-echo
-"$bench" --benchmark_filter='^BM_Keystream/AES-256-CTR/1048576$' --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null >"$tmp/keystream.csv"
-openssl speed -seconds 3 -bytes 65536 -evp aes-256-ctr 2>/dev/null | tail -n 1 >"$tmp/speed.txt"
-awk -F, 'NR == FNR { if ($1 ~ /_median"?$/) ours = $6; next }
-    { n = split($0, field, " "); theirs = field[n]; sub(/k$/, "", theirs); theirs *= 1000 }
-    END {
-        printf "keystream (AES-256-CTR, 1 MiB a key)   %.2f GB/s\n", ours / 1e9
-        printf "openssl speed -evp aes-256-ctr, 64 KiB %.2f GB/s\n", theirs / 1e9
-        printf "ratio %.2f; at least 0.7: %s\n", ours / theirs, (ours >= 0.7 * theirs) ? "yes" : "no"
-    }' "$tmp/keystream.csv" "$tmp/speed.txt"
 
 # The largest batch the window makes (9999 x 99) on each path, in-process, against the
 # random bytes it uses alone, in the build type this build was made with.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The documents hold together: every relative link, image and in-page anchor of every
 Markdown file resolves; every option that voxtane-gen --help lists appears in each of its
-manual pages; and CHANGELOG.md's newest release is the one the metainfo and the Debian
-changelog name.
+manual pages; every test a document names beside a claim (a `tests/...` or `bench/...` file,
+then the test's name in double quotes) exists; and CHANGELOG.md's newest release is the one
+the metainfo and the Debian changelog name.
 
     check_docs.py <source folder> <voxtane-gen> <metainfo> <changelog.Debian> <page>...
 """
@@ -152,6 +153,41 @@ def check_options(program, pages):
             passed(f"{page} names all {len(options)} options")
 
 
+# Named tests ---------------------------------------------------------------------------
+
+# A file in code, then the names of tests in it, each in double quotes: `tests/x.cpp` "a case",
+# "another".
+NAMED_TESTS = re.compile(r'`((?:tests|bench)/[^`\s]+)`((?:\s*(?:,|and)?\s*"[^"]+")*)')
+
+SOURCE_ENDINGS = (".cpp", ".h", ".c", ".sh", ".py")
+
+
+def check_named_tests(root):
+    named = 0
+    for path in markdown_files(os.path.join(root, "docs")):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for line in outside_fences(text):
+            for match in NAMED_TESTS.finditer(line):
+                file = os.path.join(root, match.group(1))
+                # A folder, or a program the build makes from a source of another name.
+                if match.group(1).endswith("/") or not match.group(1).endswith(SOURCE_ENDINGS):
+                    continue
+                if not os.path.isfile(file):
+                    fail(f"{os.path.relpath(path, root)} names {match.group(1)}, which does not exist")
+                    continue
+                with open(file, encoding="utf-8") as f:
+                    code = f.read()
+                for name in re.findall(r'"([^"]+)"', match.group(2)):
+                    named += 1
+                    # A doctest case by its text; a Qt Test slot or a benchmark by its function.
+                    as_text = '"' + name.replace("\\", "\\\\").replace('"', '\\"') + '"'
+                    as_function = re.search(r"\b" + re.escape(name) + r"\s*\(", code)
+                    if as_text not in code and not as_function:
+                        fail(f"{os.path.relpath(path, root)} names the test \"{name}\", which {match.group(1)} lacks")
+    passed(f"the documents name {named} tests, checked")
+
+
 # Changelogs ----------------------------------------------------------------------------
 
 def check_changelogs(root, metainfo, debian):
@@ -178,6 +214,7 @@ def main():
     root, program, metainfo, debian, *pages = sys.argv[1:]
     check_links(os.path.abspath(root))
     check_options(program, pages)
+    check_named_tests(os.path.abspath(root))
     check_changelogs(root, metainfo, debian)
     print(f"{failures} failed")
     return 1 if failures else 0

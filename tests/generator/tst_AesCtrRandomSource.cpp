@@ -186,7 +186,8 @@ TEST_CASE("No child repeats its parent, however it was made")
         {"clone() with SIGCHLD", CopyKind::CloneSigchld},
     };
     for (const auto& [name, kind] : kinds) {
-        CAPTURE(name);
+        const std::string kindName = name;
+        CAPTURE(kindName);
         AesCtrRandomSource random;
         Take(random, 100);
 

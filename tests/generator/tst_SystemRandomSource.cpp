@@ -89,14 +89,28 @@ TEST_CASE("Used bytes are wiped and never handed out again")
     CHECK(Take(random, 60) == rest);
 }
 
-TEST_CASE("Randomize drops the buffered bytes")
+// The buffered bytes are wiped at once, not only dropped, and never handed out.
+TEST_CASE("Randomize wipes the buffered bytes")
 {
     SystemRandomSource random;
     Take(random, 10);
     const std::span<const unsigned char> bytes = random.UnusedBytes();
-    const std::vector<unsigned char> buffered(bytes.begin(), bytes.begin() + 64);
+    const std::vector<unsigned char> buffered(bytes.begin(), bytes.end());
     random.Randomize();
-    CHECK(Take(random, 64) != buffered);
+    CHECK(std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; }));
+    CHECK(Take(random, 64) != std::vector<unsigned char>(buffered.begin(), buffered.begin() + 64));
+}
+
+// In every build, not only where assert() is on: a count past the end would hand out what
+// lies beyond the buffer.
+TEST_CASE("Use() refuses more bytes than it holds")
+{
+    SystemRandomSource random;
+    const std::size_t held = random.UnusedBytes().size();
+    CHECK_THROWS_AS(random.Use(held + 1), std::out_of_range);
+    random.Use(held - 1);
+    CHECK_THROWS_AS(random.Use(2), std::out_of_range);
+    CHECK(random.UnusedBytes().size() == 1);
 }
 
 TEST_CASE("uniform() refuses ranges beyond a byte")
