@@ -59,7 +59,7 @@ constexpr std::string_view Texts(MessageId id)
 終了ステータス: 0 正常終了。1 生成を断念しました（使える文字が残っていない
 位置があったか、--each-class で 100001 個続けて条件を満たさなかった場合。
 それまでに作った文字列は出力済みです）。2 使い方の誤り。3 出力を書き込め
-ませんでした。4 乱数源から乱数を得られませんでした。
+ませんでした。4 乱数生成器から乱数を得られませんでした。
 )";
     case MessageId::HelpSourcePosix:
         return "文字はすべて、暗号論的に安全な乱数生成器（OS の乱数源から鍵を得た、\n"
@@ -137,7 +137,7 @@ constexpr std::string_view Texts(MessageId id)
     case MessageId::NothingAcceptable:
         return "使える文字がありません。使える文字が 1 つも残っていない位置があるので、文字列を作れません。\n";
 
-    case MessageId::RandomSourceFailed: return "乱数源から乱数を得られませんでした: {1}";
+    case MessageId::RandomSourceFailed: return "乱数生成器から乱数を得られませんでした: {1}";
     }
     return {};
 }
