@@ -259,7 +259,9 @@ TEST_CASE("The pages' flags: wipe-on-fork for the flag, not dumped for the state
     voxtane::SecretPages state(voxtane::KeystreamSeedSize);
     const std::string stateFlags = PageFlags(state.Bytes().data());
     CHECK(stateFlags.find(" dd ") != std::string::npos);
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer's mlock does nothing and reports success
     CHECK((stateFlags.find(" lo ") != std::string::npos) == state.Locked());
+#endif
     CHECK(stateFlags.find(" wf ") == std::string::npos);
 
     AesCtrRandomSource random;
