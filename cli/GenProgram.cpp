@@ -2,8 +2,8 @@
 
 #include "BlockOutput.h"
 #include "CommandLine.h"
-#include "EachClassStrength.h"
 #include "GenRun.h"
+#include "RunRules.h"
 #include "StrengthReport.h"
 #include "StringGenerator.h"
 #include "Utf8LineSink.h"
@@ -41,7 +41,7 @@ int Generate(const GenCommand& command, const Catalogue& messages, RandomSource&
     BlockOutput output(out, stop);
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
     const BatchOutcome outcome =
-        GenerateLines(command.Settings, command.Count, command.EachClass, sink, random);
+        GenerateLines(command.Settings, command.Count, sink, random);
     // The lines made before a give-up are out before the warning.
     output.Flush();
     switch (outcome) {
@@ -66,9 +66,7 @@ int Run(const GenCommand& command, const Catalogue& messages, RandomSource& rand
     case GenAction::ShowVersion:
         return PrintText(out, "voxtane-gen " VOXTANE_VERSION "\n");
     case GenAction::ShowStrength:
-        return PrintText(out, StrengthReport(command.EachClass ? MeasureEachClassStrength(command.Settings)
-                                                                 : MeasureStrength(command.Settings),
-                                               command.Settings.Mode, messages));
+        return PrintText(out, StrengthReport(MeasureRunStrength(command.Settings), command.Settings.Mode, messages));
     case GenAction::Generate:
         break;
     }
