@@ -132,7 +132,7 @@ void TForm1::CreateControls()
         if (!control.enabled)
             EnableWindow(window, FALSE);
         // The run command's tooltip shows the strength of its settings.
-        if (control.role == ControlRole::RunCommand)
+        if (control.kind == ControlKind::Button)
             CreateToolTip(window, control.name);
     }
     ApplyDpi(dpi_);
