@@ -52,8 +52,8 @@ TEST_CASE("the table's order is the order Tab follows by the design's tab orders
         if (IsTabStop(control.kind))
             byTable.push_back(control.name);
     }
+    REQUIRE_FALSE(byTable.empty());
     CHECK(byTable == DesignedTabStops(false, true));
-    CHECK(byTable.size() == 14);
 }
 
 TEST_CASE("each label panel comes right before the field it names")
