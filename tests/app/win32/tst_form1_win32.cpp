@@ -412,8 +412,10 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
         CHECK(LabelPanelTone(shown["Panel4"]) == CaptionTone::Greyed);
         CHECK(LabelPanelTone(shown["Panel1"]) == CaptionTone::Normal);
         CHECK(shown.ListText().empty());
-        CHECK(SendMessageW(shown["Edit1"], EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK(SendMessageW(shown["Edit2"], EM_GETLIMITTEXT, 0, 0) == 100);
+        // The fields' 100 bytes are the rule's to count; the EDIT's own limit, in UTF-16
+        // units, never cuts a field short of them (100 ASCII characters).
+        CHECK(SendMessageW(shown["Edit1"], EM_GETLIMITTEXT, 0, 0) > 100);
+        CHECK(SendMessageW(shown["Edit2"], EM_GETLIMITTEXT, 0, 0) > 100);
         CHECK((GetWindowLongW(shown["Memo1"], GWL_STYLE) & ES_READONLY) != 0);
         CHECK(GetFocus() == shown["RadioButton1"]);
     }
