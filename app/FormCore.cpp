@@ -1,6 +1,7 @@
 #include "FormCore.h"
 
 #include "OutputListBuffer.h"
+#include "RunRules.h"
 #include "RunSettings.h"
 #include "ScrollBack.h"
 #include "StrengthHint.h"
@@ -28,7 +29,7 @@ std::optional<RunOutput> MakeRun(const GenerationSettings& settings, RandomSourc
     if (!settings.IsRunnable())
         return std::nullopt;
     std::optional<RunOutput> run(std::in_place);
-    run->outcome = GenerateBatch(settings, run->lines, random);
+    run->outcome = GenerateRun(settings, run->lines, random);
     return run;
 }
 
@@ -48,16 +49,16 @@ std::string Reason(const std::exception_ptr& failure)
 EventEffects EffectsOfClick(const ControlLayout& control)
 {
     EventEffects effects;
-    effects.runs = control.role == ControlRole::RunCommand;
-    effects.appliesMode = control.role == ControlRole::ModeOption;
-    effects.showsStrength = ChangesStrength(control);
+    effects.runs = control.kind == ControlKind::Button;
+    effects.appliesMode = control.kind == ControlKind::RadioButton;
+    effects.showsStrength = control.changesStrength;
     return effects;
 }
 
 EventEffects EffectsOfChange(const ControlLayout& control)
 {
     EventEffects effects;
-    effects.showsStrength = ChangesStrength(control);
+    effects.showsStrength = control.changesStrength;
     return effects;
 }
 
@@ -109,7 +110,7 @@ void FormCore::ApplyMode()
         if (control.serves == ServedMode::Both)
             continue;
         const bool active = control.serves == selected;
-        if (control.role == ControlRole::Label)
+        if (control.kind == ControlKind::LabelPanel)
             host_.SetCaptionTone(control.id, active ? CaptionTone::Normal : CaptionTone::Greyed);
         host_.SetEnabled(control.id, active);
     }
@@ -186,7 +187,7 @@ void FormCore::Run()
 void FormCore::ShowStrengthHint()
 {
     const GenerationSettings settings = SettingsFromControls(ReadRunControls());
-    host_.SetStrengthHint(StrengthHintText(MeasureStrength(settings), settings.Mode));
+    host_.SetStrengthHint(StrengthHintText(MeasureRunStrength(settings), settings.Mode));
 }
 
 void FormCore::StepFailed(std::exception_ptr failure) noexcept

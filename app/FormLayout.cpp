@@ -13,14 +13,12 @@ namespace {
 using enum ControlId;
 using enum ControlKind;
 
-constexpr int NoTabOrder = -1;
-constexpr int TextFieldLength = 100;
+constexpr int TextFieldLength = 100;  // code page 932 bytes
 
-constexpr auto Container = ControlRole::Container;
-constexpr auto Label = ControlRole::Label;
-constexpr auto ModeOption = ControlRole::ModeOption;
-constexpr auto StrengthInput = ControlRole::StrengthInput;
-constexpr auto RunInput = ControlRole::RunInput;
+// Whether the strength of one string reads the control's value.
+constexpr bool Strength = true;
+constexpr bool NoStrength = false;
+
 constexpr auto Both = ServedMode::Both;
 constexpr auto InLengthMode = ServedMode::Length;
 constexpr auto InPatternMode = ServedMode::Pattern;
@@ -31,53 +29,51 @@ constexpr auto LabelFace = FontFace::Label;
 // Escape. A new row takes the next free id, whatever its place in the table.
 constexpr std::array<ControlLayout, 22> Controls{{
     // The container of the mode options, and its frames of the two mode areas.
-    {ModeArea, "Panel5", ControlKind::Panel, Container, Setting::None, Both, Window, {4, 0, 350, 117}, "",
-     WindowFace, 0, 0, 0},
-    {LengthModeFrame, "Bevel1", Bevel, Container, Setting::None, Both, ModeArea, {0, 0, 350, 89}, "", WindowFace,
-     NoTabOrder, 0, 0},
-    {PatternModeFrame, "Bevel2", Bevel, Container, Setting::None, Both, ModeArea, {0, 87, 350, 30}, "",
-     WindowFace, NoTabOrder, 1, 0},
-    {LengthModeOption, "RadioButton1", RadioButton, ModeOption, Setting::LengthMode, Both, ModeArea,
-     {4, 4, 108, 21}, "桁指定方式", WindowFace, 0, 2, 100, true, true},
-    {PatternModeOption, "RadioButton2", RadioButton, ModeOption, Setting::None, Both, ModeArea, {3, 90, 109, 21},
-     "パターン方式", WindowFace, 1, 3, 101},
-    {LengthLabel, "Panel1", LabelPanel, Label, Setting::None, InLengthMode, Window, {140, 4, 81, 21}, "桁数指定",
-     LabelFace, 9, 3, 102},
-    {LengthField, "NValEdit1", NumericField, StrengthInput, Setting::Length, InLengthMode, Window,
-     {224, 4, 37, 21}, "", WindowFace, 1, 2, 103},
-    {DigitsOption, "CheckBox1", CheckBox, StrengthInput, Setting::Digits, InLengthMode, OptionsGroup,
-     {8, 16, 65, 21}, "数字", WindowFace, 0, 0, 104, true, true},
-    {MoreDigitsOption, "CheckBox6", CheckBox, StrengthInput, Setting::MoreDigits, InLengthMode, OptionsGroup,
-     {76, 16, 133, 21}, "数字比率を高めに", WindowFace, 1, 4, 105, true, true},
-    {SymbolsOption, "CheckBox4", CheckBox, StrengthInput, Setting::Symbols, InLengthMode, OptionsGroup,
-     {228, 16, 57, 21}, "記号", WindowFace, 2, 3, 106, true, true},
-    {UpperCaseOption, "CheckBox2", CheckBox, StrengthInput, Setting::UpperCase, InLengthMode, OptionsGroup,
-     {8, 36, 161, 21}, "アルファベット大文字", WindowFace, 3, 1, 107, true, true},
-    {LowerCaseOption, "CheckBox3", CheckBox, StrengthInput, Setting::LowerCase, InLengthMode, OptionsGroup,
-     {176, 36, 161, 21}, "アルファベット小文字", WindowFace, 4, 2, 108, true, true},
-    {OptionsGroup, "GroupBox1", GroupBox, Container, Setting::None, InLengthMode, Window, {8, 25, 342, 60},
-     "オプション指定", WindowFace, 2, 9, 109},
+    {ModeArea, "Panel5", ControlKind::Panel, Setting::None, NoStrength, Both, Window, {4, 0, 350, 117},
+     "", WindowFace, 0},
+    {LengthModeFrame, "Bevel1", Bevel, Setting::None, NoStrength, Both, ModeArea, {0, 0, 350, 89}, "", WindowFace, 0},
+    {PatternModeFrame, "Bevel2", Bevel, Setting::None, NoStrength, Both, ModeArea, {0, 87, 350, 30},
+     "", WindowFace, 0},
+    {LengthModeOption, "RadioButton1", RadioButton, Setting::LengthMode, Strength, Both, ModeArea, {4, 4, 108, 21},
+     "桁指定方式", WindowFace, 100, true, true},
+    {PatternModeOption, "RadioButton2", RadioButton, Setting::None, Strength, Both, ModeArea, {3, 90, 109, 21},
+     "パターン方式", WindowFace, 101},
+    {LengthLabel, "Panel1", LabelPanel, Setting::None, NoStrength, InLengthMode, Window, {140, 4, 81, 21},
+     "桁数指定", LabelFace, 102},
+    {LengthField, "NValEdit1", NumericField, Setting::Length, Strength, InLengthMode, Window, {224, 4, 37, 21},
+     "", WindowFace, 103},
+    {DigitsOption, "CheckBox1", CheckBox, Setting::Digits, Strength, InLengthMode, OptionsGroup, {8, 16, 65, 21},
+     "数字", WindowFace, 104, true, true},
+    {MoreDigitsOption, "CheckBox6", CheckBox, Setting::MoreDigits, Strength, InLengthMode, OptionsGroup,
+     {76, 16, 133, 21}, "数字比率を高めに", WindowFace, 105, true, true},
+    {SymbolsOption, "CheckBox4", CheckBox, Setting::Symbols, Strength, InLengthMode, OptionsGroup, {228, 16, 57, 21},
+     "記号", WindowFace, 106, true, true},
+    {UpperCaseOption, "CheckBox2", CheckBox, Setting::UpperCase, Strength, InLengthMode, OptionsGroup,
+     {8, 36, 161, 21}, "アルファベット大文字", WindowFace, 107, true, true},
+    {LowerCaseOption, "CheckBox3", CheckBox, Setting::LowerCase, Strength, InLengthMode, OptionsGroup,
+     {176, 36, 161, 21}, "アルファベット小文字", WindowFace, 108, true, true},
+    {OptionsGroup, "GroupBox1", GroupBox, Setting::None, NoStrength, InLengthMode, Window, {8, 25, 342, 60},
+     "オプション指定", WindowFace, 109},
     // The pattern starts disabled: length mode is selected.
-    {PatternLabel, "Panel4", LabelPanel, Label, Setting::None, InPatternMode, Window, {140, 92, 81, 21},
-     "パターン指定", LabelFace, 12, 11, 110, false},
-    {PatternField, "Edit1", TextField, StrengthInput, Setting::Pattern, InPatternMode, Window, {224, 92, 125, 21},
-     DefaultPattern, WindowFace, 3, 10, 111, false, false, TextFieldLength},
-    {ExcludedCharsLabel, "Panel2", LabelPanel, Label, Setting::None, Both, Window, {4, 120, 73, 21}, "除外文字",
-     LabelFace, 10, 5, 112},
-    {ExcludedCharsField, "Edit2", TextField, StrengthInput, Setting::ExcludedChars, Both, Window,
-     {80, 120, 273, 21}, DefaultExcludedChars, WindowFace, 4, 4, 113, true, false, TextFieldLength},
-    {CountLabel, "Panel3", LabelPanel, Label, Setting::None, Both, Window, {4, 144, 73, 21}, "回数指定", LabelFace,
-     11, 7, 114},
+    {PatternLabel, "Panel4", LabelPanel, Setting::None, NoStrength, InPatternMode, Window, {140, 92, 81, 21},
+     "パターン指定", LabelFace, 110, false},
+    {PatternField, "Edit1", TextField, Setting::Pattern, Strength, InPatternMode, Window, {224, 92, 125, 21},
+     DefaultPattern, WindowFace, 111, false, false, TextFieldLength},
+    {ExcludedCharsLabel, "Panel2", LabelPanel, Setting::None, NoStrength, Both, Window, {4, 120, 73, 21},
+     "除外文字", LabelFace, 112},
+    {ExcludedCharsField, "Edit2", TextField, Setting::ExcludedChars, Strength, Both, Window, {80, 120, 273, 21},
+     DefaultExcludedChars, WindowFace, 113, true, false, TextFieldLength},
+    {CountLabel, "Panel3", LabelPanel, Setting::None, NoStrength, Both, Window, {4, 144, 73, 21},
+     "回数指定", LabelFace, 114},
     // The count plays no part in one string.
-    {CountField, "NValEdit2", NumericField, RunInput, Setting::Count, Both, Window, {80, 144, 41, 21}, "",
-     WindowFace, 5, 6, 115},
-    {ClipboardOption, "CheckBox7", CheckBox, RunInput, Setting::CopyToClipboard, Both, Window,
-     {128, 144, 153, 21}, "クリップボードに保存", WindowFace, 6, 12, 116, true, true},
+    {CountField, "NValEdit2", NumericField, Setting::Count, NoStrength, Both, Window, {80, 144, 41, 21},
+     "", WindowFace, 115},
+    {ClipboardOption, "CheckBox7", CheckBox, Setting::CopyToClipboard, NoStrength, Both, Window, {128, 144, 153, 21},
+     "クリップボードに保存", WindowFace, 116, true, true},
     // The two characters are set apart by an ideographic space.
-    {RunButton, "Button1", Button, ControlRole::RunCommand, Setting::None, Both, Window, {288, 144, 65, 21},
-     "実\u3000行", LabelFace, 7, 1, 117},
-    {ResultList, "Memo1", List, ControlRole::List, Setting::None, Both, Window, {4, 168, 349, 141}, "", WindowFace,
-     8, 8, 118},
+    {RunButton, "Button1", Button, Setting::None, NoStrength, Both, Window, {288, 144, 65, 21},
+     "実\u3000行", LabelFace, 117},
+    {ResultList, "Memo1", List, Setting::None, NoStrength, Both, Window, {4, 168, 349, 141}, "", WindowFace, 118},
 }};
 
 constexpr std::array<NumericFieldLayout, 2> NumericFields{{
@@ -135,16 +131,11 @@ ControlId ControlFeeding(Setting setting)
     return found->id;
 }
 
-bool ChangesStrength(const ControlLayout& control)
-{
-    return control.role == ControlRole::ModeOption || control.role == ControlRole::StrengthInput;
-}
-
 ControlId NextModeOption(ControlId from, bool forward)
 {
     std::vector<ControlId> options;
     for (const ControlLayout& control : Controls) {
-        if (control.role == ControlRole::ModeOption)
+        if (control.kind == RadioButton)
             options.push_back(control.id);
     }
     const auto at = std::find(options.begin(), options.end(), from);
@@ -162,17 +153,6 @@ DesignRect ClientBounds(ControlId id)
         bounds.top += Layout(parent).bounds.top;
     }
     return bounds;
-}
-
-std::vector<ControlId> BottomToTop()
-{
-    std::array<ControlLayout, Controls.size()> sorted = Controls;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ControlLayout& a, const ControlLayout& b) { return a.zOrder < b.zOrder; });
-    std::vector<ControlId> ids;
-    for (const ControlLayout& control : sorted)
-        ids.push_back(control.id);
-    return ids;
 }
 
 ControlId FieldNamedBy(ControlId label)

@@ -38,17 +38,6 @@ enum class ControlId {
     ResultList,
 };
 
-// What a control means to the window: what a click on it or a change of it does.
-enum class ControlRole {
-    Container,      // holds or frames other controls; no event of its own
-    Label,          // names the field after it
-    ModeOption,     // selects a mode: a click applies the mode, which the strength reads
-    StrengthInput,  // a run reads it, and so does the strength of one string
-    RunInput,       // a run reads it; the strength of one string does not
-    RunCommand,     // a click runs
-    List,           // shows a run's strings
-};
-
 // The setting of a run that a control's value feeds.
 enum class Setting {
     None,
@@ -68,17 +57,20 @@ enum class Setting {
 // The mode a control serves: the mode switch enables it in that mode only.
 enum class ServedMode { Both, Length, Pattern };
 
+// What a control is, and so what it does to the window: a click on a radio button applies
+// its mode, a click on the button runs, a label panel names the field after it; the
+// containers, frames and the list have no event of their own.
 enum class ControlKind {
     Panel,         // a container with no caption and no bevel
     Bevel,         // a lowered frame, drawn only
-    RadioButton,
+    RadioButton,   // selects a mode
     LabelPanel,    // a caption centred in a lowered bevel, naming the field after it
     NumericField,  // TNValEdit; its own settings are in NumericFieldLayouts
     CheckBox,
     GroupBox,
-    TextField,     // holds MaxLength characters as the toolkit counts them
-    Button,
-    List,          // the output list: read-only, both scroll bars, word wrap
+    TextField,     // code page 932 text of at most maxLength bytes (Cp932FieldFilter)
+    Button,        // runs
+    List,          // shows a run's strings: read-only, both scroll bars, word wrap
 };
 
 // The two faces of the window, both a character height of 13 pixels, code page 932, no style.
@@ -107,21 +99,22 @@ struct ControlLayout {
     ControlId id;
     std::string_view name;     // the form's name of the control, as tests and tools find it
     ControlKind kind;
-    ControlRole role;
     Setting feeds;             // what the control's value is to a run; None for no input
+    // The strength of one string reads it (the mode, an input of the strings' makeup), so
+    // a change of it alters the run button's hint. A run reads the count and the
+    // clipboard option too; the strength does not.
+    bool changesStrength;
     ServedMode serves;
     ControlId parent;
     DesignRect bounds;
     std::string_view caption;  // UTF-8; a text field's starting text
     FontFace font;
-    int tabOrder;              // among the parent's controls; -1 when it has none
-    int zOrder;                // among the parent's controls: a higher one lies above
     // The Win32 dialog id; 0 for a control that has no window of its own. Fixed here
     // rather than counted, so a row added to the table moves no other control's id.
     int dialogId;
     bool enabled = true;
     bool checked = false;      // radio buttons and check boxes
-    int maxLength = 0;         // text fields
+    int maxLength = 0;         // text fields: code page 932 bytes
 };
 
 // The properties the layout sets on a numeric field, in the order it sets them;
@@ -157,11 +150,15 @@ inline constexpr std::string_view ApplicationTitle = "Voxtane";
 
 const FontLayout& Font(FontFace face);
 
-// The controls in the window's one order: the order in which it creates them, the order
-// Tab follows (disabled controls and those that take no focus aside), and on Win32 the
-// stacking order that screen readers walk, an earlier control lying above a later one.
-// Each label panel comes right before the field it names; the group box right after its
-// check boxes, so it lies under them.
+// The controls in the window's one order, which both windows read: the order in which they
+// create them, the order Tab follows (disabled controls and those that take no focus
+// aside) and the order screen readers walk. Each toolkit stacks its controls as it makes
+// them, Qt each above the ones before it and Win32 each under them; so where controls of
+// one window share a place, the one that holds or frames the others lies under them by its
+// place in this order: the mode area and its frames (windows of their own only on Qt) come
+// before the controls they share a place with, the group box (the check boxes' sibling
+// only on Win32) right after its check boxes. Each label panel comes right before the
+// field it names.
 std::span<const ControlLayout> FormControls();
 
 const ControlLayout& Layout(ControlId id);
@@ -175,19 +172,12 @@ const ControlLayout* ControlWithDialogId(int dialogId);
 // The control whose value feeds the setting; throws for a setting no control feeds.
 ControlId ControlFeeding(Setting setting);
 
-// Whether a change of the control alters the strength of one string, which the run
-// button's hint shows.
-bool ChangesStrength(const ControlLayout& control);
-
 // The mode option the arrow keys reach from `from`: the next in the table's order
 // (`forward`) or the previous one, wrapping round.
 ControlId NextModeOption(ControlId from, bool forward);
 
 // The control's rectangle in the window's client area, through its containers.
 DesignRect ClientBounds(ControlId id);
-
-// The controls from the lowest to the highest in their containers, as designed.
-std::vector<ControlId> BottomToTop();
 
 // The field a label panel names: the control right after it.
 ControlId FieldNamedBy(ControlId label);

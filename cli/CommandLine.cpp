@@ -190,8 +190,8 @@ std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, s
     case OptionId::NoLower: settings.UseLowerCase = false; break;
     case OptionId::NoSymbols: settings.UseSymbols = false; break;
     case OptionId::NoMoreDigits: settings.MoreDigits = false; break;
-    case OptionId::NoLookalike: command.NoLookalike = true; break;
-    case OptionId::EachClass: command.EachClass = true; break;
+    case OptionId::NoLookalike: settings.NoLookalike = true; break;
+    case OptionId::EachClass: settings.EachClass = true; break;
     case OptionId::CrLf: command.CrLf = true; break;
     case OptionId::Strength: command.Action = GenAction::ShowStrength; break;
     case OptionId::Help: command.Action = GenAction::ShowHelp; break;
@@ -204,10 +204,7 @@ std::optional<UsageError> Apply(GenCommand& command, const OptionSpec& option, s
 std::optional<UsageError> Complete(GenCommand& command, const Catalogue& messages)
 {
     GenerationSettings& settings = command.Settings;
-    // Whichever excluded text is in force, the default or the last -x, gains the look-alikes.
-    if (command.NoLookalike)
-        settings.ExcludedChars += LookalikeChars;
-    if (command.EachClass) {
+    if (settings.EachClass) {
         if (settings.Mode == GenerationMode::gmPattern)
             return UsageError{std::string(messages.Text(MessageId::EachClassWithPattern))};
         const int classes = EachClassRule(settings).ClassesInUse();

@@ -25,8 +25,6 @@ struct GenCommand {
     GenerationSettings Settings;
     std::uint32_t Count = 10;
     bool CrLf = false;
-    bool EachClass = false;    // every line holds each class in use (length mode)
-    bool NoLookalike = false;  // the look-alikes are part of Settings.ExcludedChars
 };
 
 // Reads the arguments after the program's name, GNU style: a long option may be

@@ -2,9 +2,9 @@
 
 #include "BlockOutput.h"
 #include "CommandLine.h"
-#include "EachClassStrength.h"
 #include "GenRun.h"
 #include "RandomSourceReason.h"
+#include "RunRules.h"
 #include "StrengthReport.h"
 #include "StringGenerator.h"
 #include "Utf8LineSink.h"
@@ -43,7 +43,7 @@ int Generate(const GenCommand& command, const Catalogue& messages, RandomSource&
     Utf8LineSink sink(output, command.CrLf ? "\r\n" : "\n");
     BatchOutcome outcome = BatchOutcome::boCompleted;
     try {
-        outcome = GenerateLines(command.Settings, command.Count, command.EachClass, sink, random);
+        outcome = GenerateLines(command.Settings, command.Count, sink, random);
     } catch (const RandomSourceFailure&) {
         // The lines made from good bytes are whole: they go out before the message.
         output.Flush();
@@ -73,9 +73,7 @@ int Run(const GenCommand& command, const Catalogue& messages, RandomSource& rand
     case GenAction::ShowVersion:
         return PrintText(out, "voxtane-gen " VOXTANE_VERSION "\n");
     case GenAction::ShowStrength:
-        return PrintText(out, StrengthReport(command.EachClass ? MeasureEachClassStrength(command.Settings)
-                                                                 : MeasureStrength(command.Settings),
-                                               command.Settings.Mode, messages));
+        return PrintText(out, StrengthReport(MeasureRunStrength(command.Settings), command.Settings.Mode, messages));
     case GenAction::Generate:
         break;
     }

@@ -1,22 +1,20 @@
 #include "GenRun.h"
 
-#include "EachClassBatch.h"
-#include "StringGenerator.h"
+#include "RunRules.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace voxtane {
 
-BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, bool eachClass,
-                           LineSink& sink, RandomSource& random)
+BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, LineSink& sink,
+                           RandomSource& random)
 {
     constexpr std::uint32_t LargestBatch = std::numeric_limits<std::int32_t>::max();
     while (count > 0) {
         const std::uint32_t lines = std::min(count, LargestBatch);
         settings.Count = static_cast<std::int32_t>(lines);
-        const BatchOutcome outcome = eachClass ? GenerateEachClassBatch(settings, sink, random)
-                                               : GenerateBatch(settings, sink, random);
+        const BatchOutcome outcome = GenerateRun(settings, sink, random);
         if (outcome != BatchOutcome::boCompleted)
             return outcome;
         count -= lines;

@@ -10,9 +10,9 @@
 namespace voxtane {
 
 // Makes count lines, any 32-bit count, as successive batches (a batch takes at most the
-// 32-bit signed maximum), each under the each-class rule when asked. Stops at the first
+// 32-bit signed maximum), each by the settings' rules (GenerateRun). Stops at the first
 // batch that does not complete.
-BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, bool eachClass,
-                           LineSink& sink, RandomSource& random);
+BatchOutcome GenerateLines(GenerationSettings settings, std::uint32_t count, LineSink& sink,
+                           RandomSource& random);
 
 } // namespace voxtane

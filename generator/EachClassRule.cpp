@@ -24,7 +24,7 @@ EachClassRule::EachClassRule(const CharWeights& weights)
 }
 
 EachClassRule::EachClassRule(const GenerationSettings& settings)
-    : EachClassRule(AcceptableWeights(BuildLengthPool(settings), ExclusionTable(settings.ExcludedChars)))
+    : EachClassRule(AcceptableWeights(BuildLengthPool(settings), ExclusionTable(settings.Exclusions())))
 {
 }
 

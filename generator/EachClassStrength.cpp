@@ -101,7 +101,7 @@ StringStrength EachClassStrength(const CharWeights& weights, std::int64_t length
 StringStrength MeasureEachClassStrength(const GenerationSettings& settings)
 {
     return EachClassStrength(
-        AcceptableWeights(BuildLengthPool(settings), ExclusionTable(settings.ExcludedChars)),
+        AcceptableWeights(BuildLengthPool(settings), ExclusionTable(settings.Exclusions())),
         settings.Length);
 }
 

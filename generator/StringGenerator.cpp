@@ -127,7 +127,7 @@ std::optional<char> DrawCharacter(const CharPool& pool, const ExclusionTable& ex
 BatchOutcome GenerateBatch(const GenerationSettings& settings, LineSink& sink,
                            RandomSource& random)
 {
-    const ExclusionTable exclusions(settings.ExcludedChars);
+    const ExclusionTable exclusions(settings.Exclusions());
     if (settings.Mode == GenerationMode::gmLength)
         return GenerateLengthLines(settings, exclusions, sink, random);
     return GeneratePatternLines(settings, exclusions, sink, random);

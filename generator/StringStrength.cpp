@@ -56,7 +56,7 @@ void AddPositions(StringStrength& strength, const DrawStrength& draw, std::int64
 
 StringStrength MeasureStrength(const GenerationSettings& settings)
 {
-    const ExclusionTable exclusions(settings.ExcludedChars);
+    const ExclusionTable exclusions(settings.Exclusions());
     StringStrength strength;
     if (settings.Mode == GenerationMode::gmLength) {
         AddPositions(strength, MeasureDraw(BuildLengthPool(settings), exclusions),

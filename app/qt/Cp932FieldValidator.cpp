@@ -1,6 +1,5 @@
 #include "Cp932FieldValidator.h"
 
-#include "Cp932FieldFilter.h"
 #include "EventEdge.h"
 #include "PlatformServices.h"
 #include "WindowTexts.h"
@@ -8,7 +7,7 @@
 namespace voxtane {
 
 Cp932FieldValidator::Cp932FieldValidator(int byteLimit, QObject* parent)
-    : QValidator(parent), byteLimit_(byteLimit)
+    : QValidator(parent), filter_(byteLimit)
 {
 }
 
@@ -19,14 +18,17 @@ QValidator::State Cp932FieldValidator::validate(QString& input, int& pos) const
     // cannot be fitted is refused whole.
     State state = Invalid;
     AtEventEdge(StepFailedWarning.data(), [&] {
-        Cp932FieldEdit edit = FitCp932Edit(accepted_, input, pos, byteLimit_);
+        const Cp932FieldEdit edit =
+            filter_.Fit(std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()),
+                                            static_cast<std::size_t>(input.size())),
+                        pos);
         if (edit.refused)
             MessageBeep();
-        if (edit.text != input) {
-            input = edit.text;
+        const QString fitted = QString::fromStdU16String(edit.text);
+        if (fitted != input) {
+            input = fitted;
             pos = edit.cursor;
         }
-        accepted_ = std::move(edit.text);
         state = Acceptable;
     });
     return state;

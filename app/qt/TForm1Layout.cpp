@@ -154,18 +154,15 @@ void TForm1::ReadLayout()
         QWidget* control = CreateControl(layout.id);
         if (layout.kind == ControlKind::List)
             list_ = qobject_cast<OutputList*>(control);
-        if (layout.role == ControlRole::RunCommand)
+        if (layout.kind == ControlKind::Button)
             runButton_ = qobject_cast<QAbstractButton*>(control);
         if (const NumericFieldLayout* stored = StoredProperties(layout.id)) {
             numericFields.push_back(qobject_cast<TNValEdit*>(control));
             ApplyStoredProperties(*numericFields.back(), *stored);
         }
     }
-    // Stacked as designed, whatever order the containers were made in.
-    for (ControlId id : BottomToTop())
-        controls_.at(id)->raise();
-
-    // Tab follows the table's order. Each label panel names its field to assistive
+    // Each widget lies above those made before it, as the table's order has it. Tab
+    // follows the same order. Each label panel names its field to assistive
     // technology; no caption carries a mnemonic, so the tie adds no shortcut.
     QWidget* previous = nullptr;
     for (const ControlLayout& layout : FormControls()) {

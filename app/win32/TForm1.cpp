@@ -3,6 +3,7 @@
 #include "CreationError.h"
 #include "LabelPanel.h"
 #include "OutputListBuffer.h"
+#include "PlatformServices.h"
 #include "SensitiveClipboard.h"
 #include "SystemRandomSource.h"
 #include "Win32Keys.h"
@@ -172,9 +173,33 @@ void TForm1::OnCommand(int dialogId, UINT code)
             FollowCheckedWithTabStops();
         core_.Clicked(control->id);
     }
+    // EN_UPDATE comes after every change of a text field's text (typing, a paste, an input
+    // method's text, an undo, a text set) and before it is shown or EN_CHANGE reports it.
+    if (code == EN_UPDATE && control->kind == ControlKind::TextField)
+        FitTextField(control->id);
     // A numeric field reports its change as its new value (CreateControls).
     if (code == EN_CHANGE && control->kind != ControlKind::NumericField)
         core_.Changed(control->id);
+}
+
+void TForm1::FitTextField(ControlId id)
+{
+    // A field's own EDIT notifies while it is made, before it has a filter.
+    const auto filter = textFilters_.find(id);
+    if (filter == textFilters_.end())
+        return;
+    const HWND field = Control(id);
+    const std::u16string text = Utf8ToUtf16(Text(id));
+    DWORD caret = 0;
+    SendMessageW(field, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    const Cp932FieldEdit edit = filter->second.Fit(text, static_cast<int>(caret));
+    if (edit.refused)
+        DefaultBeep();
+    if (edit.text == text)
+        return;
+    // Setting the fitted text notifies again; the filter passes its own text unchanged.
+    SetWindowTextW(field, reinterpret_cast<const wchar_t*>(edit.text.c_str()));
+    Edit_SetSel(field, edit.cursor, edit.cursor);
 }
 
 void TForm1::FollowCheckedWithTabStops()

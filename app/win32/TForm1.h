@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cp932FieldFilter.h"
 #include "FormCore.h"
 #include "FormFonts.h"
 #include "OutputList.h"
@@ -9,6 +10,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +72,8 @@ private:
     void OnCreate();
     void OnCommand(int dialogId, UINT code);
     void FollowCheckedWithTabStops();
+    // Holds a text field to the text fields' rule after any change of its text.
+    void FitTextField(ControlId id);
     void OnActivate(UINT state, HWND other);
     void OnPaint();
     void OnDpiChanged(UINT dpi, const RECT& suggested);
@@ -99,6 +103,7 @@ private:
     UINT dpi_ = DesignDpi;
     FormFonts fonts_;
     std::vector<std::unique_ptr<TNValEdit>> numericFields_;
+    std::map<ControlId, Cp932FieldFilter> textFilters_;
     OutputList list_;
     HWND toolTip_ = nullptr;
     HWND toolTipButton_ = nullptr;

@@ -123,13 +123,16 @@ void TForm1::CreateControls()
                                     control.name);
         if (control.checked)
             Button_SetCheck(window, BST_CHECKED);
-        // In characters, as a Unicode EDIT counts; the Qt window counts code page 932 bytes.
-        if (control.maxLength)
-            Edit_LimitText(window, control.maxLength);
+        // The text fields' rule counts code page 932 bytes, not the EDIT's UTF-16 units: the
+        // EDIT is left its own, far larger limit and every change passes the filter.
+        if (control.kind == ControlKind::TextField) {
+            textFilters_.insert_or_assign(control.id, Cp932FieldFilter(control.maxLength));
+            FitTextField(control.id);
+        }
         if (!control.enabled)
             EnableWindow(window, FALSE);
         // The run command's tooltip shows the strength of its settings.
-        if (control.role == ControlRole::RunCommand)
+        if (control.kind == ControlKind::Button)
             CreateToolTip(window, control.name);
     }
     ApplyDpi(dpi_);

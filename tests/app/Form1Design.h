@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 // The main window as designed, written out once from its description and not from the
 // layout table the windows are made from (app/FormLayout.cpp): the table is held against
@@ -76,6 +78,30 @@ constexpr ClientRect InClientArea(const DesignedControl& control)
         rect.bottom += parent->top;
     }
     return rect;
+}
+
+// Every control with a tab order, in the order Tab walks them: a container's controls by
+// their tab orders, each container's own controls right after it.
+inline void WalkTabOrder(std::string_view parent, std::vector<std::string_view>& order)
+{
+    std::vector<const DesignedControl*> children;
+    for (const DesignedControl& control : Controls) {
+        if (control.parent == parent && control.tabOrder >= 0)
+            children.push_back(&control);
+    }
+    std::sort(children.begin(), children.end(),
+              [](const DesignedControl* a, const DesignedControl* b) { return a->tabOrder < b->tabOrder; });
+    for (const DesignedControl* child : children) {
+        order.push_back(child->name);
+        WalkTabOrder(child->name, order);
+    }
+}
+
+inline std::vector<std::string_view> ByTabOrder()
+{
+    std::vector<std::string_view> order;
+    WalkTabOrder("Form1", order);
+    return order;
 }
 
 } // namespace form1_design

@@ -1,4 +1,3 @@
-#include "Cp932FieldFilter.h"
 #include "Cp932FieldValidator.h"
 #include "PlatformServices.h"
 
@@ -33,87 +32,18 @@ QString Repeat(const QString& text, int times)
 
 } // namespace
 
-// Text fields that hold code page 932 text: the byte limit, refused characters, and the
-// same rules through a real line edit.
+// The text fields' rule (tested itself in tst_cp932fieldfilter.cpp) through a real line
+// edit: typing, a paste, a text set by the program.
 class TestCp932Field : public QObject {
     Q_OBJECT
 
 private slots:
-    void fitEdit_data();
-    void fitEdit();
-    void fieldTextToCp932();
-
     void typingIntoTheField_data();
     void typingIntoTheField();
     void pastingIntoTheField_data();
     void pastingIntoTheField();
     void textSetByTheProgramObeysTheRules();
 };
-
-void TestCp932Field::fitEdit_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("cursor");
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("expectedCursor");
-    QTest::addColumn<bool>("refused");
-
-    const QString a99 = Repeat(QStringLiteral("a"), 99);
-    QTest::newRow("an ASCII character within the limit goes in")
-        << "ab" << "axb" << 2 << 100 << "axb" << 2 << false;
-    QTest::newRow("a two-byte character counts 2: fits exactly at 100")
-        << Repeat("a", 98) << Repeat("a", 98) + "鍵" << 99 << 100 << Repeat("a", 98) + "鍵" << 99
-        << false;
-    QTest::newRow("a two-byte character does not fit into the last byte")
-        << a99 << a99 + "鍵" << 100 << 100 << a99 << 99 << false;
-    QTest::newRow("one byte past the limit is refused silently")
-        << Repeat("a", 100) << Repeat("a", 100) + "b" << 101 << 100 << Repeat("a", 100) << 100
-        << false;
-    QTest::newRow("fifty two-byte characters fill the limit")
-        << "" << Repeat("鍵", 51) << 51 << 100 << Repeat("鍵", 50) << 50 << false;
-    QTest::newRow("an emoji is refused with a beep, no substitute")
-        << "ab" << "a" + Emoji + "b" << 3 << 100 << "ab" << 1 << true;
-    QTest::newRow("a paste keeps what the code page holds and fits")
-        << "[]" << "[x" + Emoji + "鍵yz]" << 7 << 6 << "[x鍵y]" << 4 << true;
-    QTest::newRow("a paste stops at the first character that does not fit")
-        << "" << "abc鍵d" << 5 << 4 << "abc" << 3 << false;
-    QTest::newRow("a paste takes its first line only")
-        << "" << "first\r\nsecond" << 13 << 100 << "first" << 5 << false;
-    QTest::newRow("the yen sign goes in as the code page's backslash")
-        << "" << QString(QChar(0x00A5)) << 1 << 100 << "\\" << 1 << false;
-    QTest::newRow("replacing a selection by a longer text keeps the rest")
-        << "abcdef" << "abXYZef" << 5 << 6 << "abXYef" << 4 << false;
-    QTest::newRow("typing a repeated character in a run of it")
-        << "aaa" << "aaaa" << 2 << 100 << "aaaa" << 2 << false;
-    QTest::newRow("deleting is always allowed") << "abc" << "ac" << 1 << 100 << "ac" << 1 << false;
-    QTest::newRow("an emoji next to an emoji-free text already at the limit")
-        << Repeat("a", 100) << Emoji + Repeat("a", 100) << 2 << 100 << Repeat("a", 100) << 0
-        << true;
-}
-
-void TestCp932Field::fitEdit()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(int, cursor);
-    QFETCH(int, limit);
-    QFETCH(QString, text);
-    QFETCH(int, expectedCursor);
-    QFETCH(bool, refused);
-
-    const Cp932FieldEdit edit = FitCp932Edit(before, after, cursor, limit);
-    QCOMPARE(edit.text, text);
-    QCOMPARE(edit.cursor, expectedCursor);
-    QCOMPARE(edit.refused, refused);
-}
-
-void TestCp932Field::fieldTextToCp932()
-{
-    QCOMPARE(FieldTextToCp932(QStringLiteral("a鍵-")), std::string("a\x8C\xAE-"));
-    QCOMPARE(FieldTextToCp932(QStringLiteral("a") + Emoji + "b"), std::string("ab"));
-}
 
 void TestCp932Field::typingIntoTheField_data()
 {

@@ -1,3 +1,4 @@
+#include "DesignedTabStops.h"
 #include "NamedControl.h"
 #include "OutputList.h"
 #include "TForm1.h"
@@ -73,9 +74,9 @@ void TestForm1Accessibility::focusableControlsAreNamed()
     }
     focusable.sort();
     // The walk reached every control of the tab order, the disabled pattern field included.
-    QStringList tabOrder{"RadioButton1", "RadioButton2", "NValEdit1", "CheckBox1", "CheckBox6",
-                         "CheckBox4",    "CheckBox2",    "CheckBox3", "Edit1",     "Edit2",
-                         "NValEdit2",    "CheckBox7",    "Button1",   "Memo1"};
+    QStringList tabOrder;
+    for (std::string_view name : DesignedTabStops(false, true))
+        tabOrder << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     tabOrder.sort();
     QCOMPARE(focusable, tabOrder);
 }

@@ -3,9 +3,11 @@
 #include "StringGenerator.h"
 #include "NamedControl.h"
 #include "OutputList.h"
+#include "PlatformServices.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
+#include "TextFieldPastes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -222,6 +224,8 @@ private slots:
     void scrollAfterRun_data();
     void scrollAfterRun();
     void patternRunWithJapaneseText();
+    void textFieldsKeepWhatTheRuleKeeps_data();
+    void textFieldsKeepWhatTheRuleKeeps();
     void failedRunWarnsAndKeepsTheList();
 
     void strengthHintFollowsEachControl_data();
@@ -678,6 +682,41 @@ void TestForm1Behaviour::patternRunWithJapaneseText()
         QVERIFY2(line.startsWith(QStringLiteral("鍵-")) && line.size() == 3, qPrintable(line));
         QVERIFY(line[2].isDigit());
     }
+}
+
+void TestForm1Behaviour::textFieldsKeepWhatTheRuleKeeps_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < static_cast<int>(std::size(text_field_pastes::Cases)); ++index)
+        QTest::newRow(text_field_pastes::Cases[index].name.data()) << index;
+}
+
+// The same pastes as the Win32 window's test, through the clipboard and Ctrl+V.
+void TestForm1Behaviour::textFieldsKeepWhatTheRuleKeeps()
+{
+    QFETCH(int, index);
+    const text_field_pastes::PasteCase& paste = text_field_pastes::Cases[index];
+    const auto fromUtf8 = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    ShownForm shown;
+    TForm1& form = shown.form;
+    QTest::mouseClick(Named<QRadioButton>(form, "RadioButton2"), Qt::LeftButton);
+    QLineEdit* field = Named<QLineEdit>(form, std::string(paste.field).c_str());
+    field->setText(fromUtf8(paste.start));
+    field->setFocus();
+    int beeps = 0;
+    const auto previous = SetBeepHandler([&beeps] { ++beeps; });
+    const auto restore = qScopeGuard([&previous] { SetBeepHandler(previous); });
+    for (std::string_view text : paste.pastes) {
+        if (text.empty())
+            continue;
+        QGuiApplication::clipboard()->setText(fromUtf8(text));
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(field->text(), fromUtf8(paste.kept));
+    QCOMPARE(beeps, paste.beeps);
 }
 
 // The system's random source fails in the middle of a run: a warning box says so and why,

@@ -1,3 +1,4 @@
+#include "DesignedTabStops.h"
 #include "Form1Design.h"
 #include "FormLayout.h"
 #include "LabelPanel.h"
@@ -150,17 +151,21 @@ void TestForm1Layout::controls()
     QCOMPARE(entry->enabled, enabled);
 }
 
+// Each container's widgets are made, and so stacked and read by screen readers, in the
+// table's order, a later one above an earlier one.
 void TestForm1Layout::creationOrderStacksLaterControlsAbove()
 {
     TForm1 form(&source_);
-    QCOMPARE(NamedChildren(form),
-             QStringList({"Panel5", "Button1", "NValEdit1", "Panel1", "Edit2", "Panel2",
-                          "NValEdit2", "Panel3", "Memo1", "GroupBox1", "Edit1", "Panel4",
-                          "CheckBox7"}));
-    QCOMPARE(NamedChildren(*Named<QFrame>(form, "Panel5")),
-             QStringList({"Bevel1", "Bevel2", "RadioButton1", "RadioButton2"}));
-    QCOMPARE(NamedChildren(*Named<QGroupBox>(form, "GroupBox1")),
-             QStringList({"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox6"}));
+    for (ControlId parent : {ControlId::Window, ControlId::ModeArea, ControlId::OptionsGroup}) {
+        QStringList inTable;
+        for (const ControlLayout& control : FormControls()) {
+            if (control.parent == parent)
+                inTable << NameOf(control.id);
+        }
+        const QWidget* container = parent == ControlId::Window ? &form : form.findChild<QWidget*>(NameOf(parent));
+        QVERIFY(container);
+        QCOMPARE(NamedChildren(*container), inTable);
+    }
 }
 
 void TestForm1Layout::fonts_data()
@@ -262,15 +267,16 @@ void TestForm1Layout::tabOrder_data()
 {
     QTest::addColumn<bool>("patternMode");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("length mode passes the disabled pattern field by")
-        << false
-        << QStringList{"RadioButton1", "NValEdit1", "CheckBox1", "CheckBox6", "CheckBox4",
-                       "CheckBox2",    "CheckBox3", "Edit2",     "NValEdit2", "CheckBox7",
-                       "Button1",      "Memo1",     "RadioButton1"};
-    QTest::newRow("pattern mode enters at its own button and skips the length controls")
-        << true
-        << QStringList{"RadioButton2", "Edit1",   "Edit2", "NValEdit2",
-                       "CheckBox7",    "Button1", "Memo1", "RadioButton2"};
+    // Round the design's tab stops of the mode, back to the first.
+    const auto chain = [](bool patternMode) {
+        QStringList names;
+        for (std::string_view name : DesignedTabStops(patternMode))
+            names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        names << names.first();
+        return names;
+    };
+    QTest::newRow("length mode passes the disabled pattern field by") << false << chain(false);
+    QTest::newRow("pattern mode enters at its own button and skips the length controls") << true << chain(true);
 }
 
 void TestForm1Layout::tabOrder()

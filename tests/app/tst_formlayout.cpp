@@ -1,6 +1,7 @@
 // The window's layout table holds together and says what the window's design says: one
-// order for creation and Tab that agrees with each control's tab order, labels before
-// their fields, stacking, places, captions, dialog ids, and what each control feeds.
+// order for creation, Tab and stacking that agrees with the design's tab orders, labels
+// before their fields, places, captions, dialog ids, and what each control feeds.
+#include "DesignedTabStops.h"
 #include "Form1Design.h"
 #include "FormLayout.h"
 
@@ -27,39 +28,32 @@ std::vector<ControlId> Children(ControlId parent)
     return children;
 }
 
-// The controls Tab reaches, walking each container's controls by their tab order.
-void WalkTabOrder(ControlId parent, std::vector<ControlId>& order)
+bool SharePlace(ControlId a, ControlId b)
 {
-    std::vector<ControlId> children;
-    for (ControlId child : Children(parent)) {
-        if (Layout(child).tabOrder >= 0)
-            children.push_back(child);
-    }
-    std::sort(children.begin(), children.end(),
-              [](ControlId a, ControlId b) { return Layout(a).tabOrder < Layout(b).tabOrder; });
-    for (ControlId child : children) {
-        if (IsTabStop(Layout(child).kind))
-            order.push_back(child);
-        WalkTabOrder(child, order);
-    }
+    const DesignRect x = ClientBounds(a);
+    const DesignRect y = ClientBounds(b);
+    return x.left < y.Right() && y.left < x.Right() && x.top < y.Bottom() && y.top < x.Bottom();
+}
+
+std::size_t Place(ControlId id)
+{
+    const auto controls = FormControls();
+    return static_cast<std::size_t>(
+        std::find_if(controls.begin(), controls.end(), [id](const ControlLayout& c) { return c.id == id; })
+        - controls.begin());
 }
 
 } // namespace
 
-TEST_CASE("the table's order is the order Tab follows by the controls' tab orders")
+TEST_CASE("the table's order is the order Tab follows by the design's tab orders")
 {
-    std::vector<ControlId> byTabOrder;
-    WalkTabOrder(Window, byTabOrder);
-    std::vector<ControlId> byTable;
+    std::vector<std::string_view> byTable;
     for (const ControlLayout& control : FormControls()) {
         if (IsTabStop(control.kind))
-            byTable.push_back(control.id);
+            byTable.push_back(control.name);
     }
-    CHECK(byTable == byTabOrder);
-    CHECK(byTable
-          == std::vector<ControlId>{LengthModeOption, PatternModeOption, LengthField, DigitsOption, MoreDigitsOption,
-                                    SymbolsOption, UpperCaseOption, LowerCaseOption, PatternField, ExcludedCharsField,
-                                    CountField, ClipboardOption, RunButton, ResultList});
+    REQUIRE_FALSE(byTable.empty());
+    CHECK(byTable == DesignedTabStops(false, true));
 }
 
 TEST_CASE("each label panel comes right before the field it names")
@@ -81,7 +75,7 @@ TEST_CASE("each label panel comes right before the field it names")
     CHECK_THROWS(FieldNamedBy(PatternField));
 }
 
-TEST_CASE("every control is listed once, and its container stacks its controls one above the other")
+TEST_CASE("every control is listed once, and one that holds or frames others lies under them")
 {
     std::set<ControlId> seen;
     for (const ControlLayout& control : FormControls()) {
@@ -89,28 +83,27 @@ TEST_CASE("every control is listed once, and its container stacks its controls o
         CHECK(seen.insert(control.id).second);
     }
     CHECK(seen.size() == static_cast<std::size_t>(ResultList));  // every id but the window's
-    for (ControlId parent : {Window, ModeArea, OptionsGroup}) {
-        std::vector<int> ranks;
-        for (ControlId child : Children(parent))
-            ranks.push_back(Layout(child).zOrder);
-        std::sort(ranks.begin(), ranks.end());
-        for (std::size_t i = 0; i < ranks.size(); ++i)
-            CHECK(ranks[i] == static_cast<int>(i));
-    }
-    // The container and its frames lie under every control they share a place with.
-    CHECK(Layout(ModeArea).zOrder == 0);
-    CHECK(Layout(LengthModeFrame).zOrder < Layout(LengthModeOption).zOrder);
-    CHECK(Layout(PatternModeFrame).zOrder < Layout(PatternModeOption).zOrder);
 
-    const std::vector<ControlId> stacking = BottomToTop();
-    const auto below = [&](ControlId lower, ControlId upper) {
-        return std::find(stacking.begin(), stacking.end(), lower) < std::find(stacking.begin(), stacking.end(), upper);
-    };
-    CHECK(stacking.size() == FormControls().size());
+    // Qt stacks each control above the ones made before it; Win32 each under them, and
+    // makes no window for the panel and the bevels. Of two controls that share a place,
+    // one holding or framing the other lies under it in both windows.
+    for (const ControlLayout& lower : FormControls()) {
+        for (const ControlLayout& upper : FormControls()) {
+            if (lower.id == upper.id || !SharePlace(lower.id, upper.id) || upper.parent == lower.id)
+                continue;
+            CAPTURE(lower.name);
+            CAPTURE(upper.name);
+            const bool framing = lower.kind == ControlKind::Panel || lower.kind == ControlKind::Bevel;
+            const bool siblingsOnQt = lower.parent == upper.parent;
+            if (framing && siblingsOnQt && upper.kind != ControlKind::Panel && upper.kind != ControlKind::Bevel)
+                CHECK(Place(lower.id) < Place(upper.id));
+        }
+    }
+    // The group box against its check boxes, its children on Qt and its siblings on Win32.
+    for (ControlId box : Children(OptionsGroup))
+        CHECK(Place(box) < Place(OptionsGroup));
     for (ControlId sharer : {LengthLabel, LengthField, OptionsGroup, PatternLabel, PatternField})
-        CHECK(below(ModeArea, sharer));
-    CHECK(below(LengthModeFrame, PatternModeFrame));
-    CHECK(below(PatternModeFrame, LengthModeOption));
+        CHECK(Place(ModeArea) < Place(sharer));
 }
 
 TEST_CASE("only the numeric fields have stored properties of their own")
@@ -143,9 +136,12 @@ TEST_CASE("every control lies inside its container and the window")
 
 TEST_CASE("a control's place in the window goes through its containers")
 {
-    CHECK(ClientBounds(PatternModeOption) == DesignRect{7, 90, 109, 21});
-    CHECK(ClientBounds(LowerCaseOption) == DesignRect{184, 61, 161, 21});
-    CHECK(ClientBounds(ResultList) == DesignRect{4, 168, 349, 141});
+    for (const form1_design::DesignedControl& designed : form1_design::Controls) {
+        CAPTURE(designed.name);
+        const form1_design::ClientRect place = form1_design::InClientArea(designed);
+        CHECK(ClientBounds(ControlNamed(designed.name).id)
+              == DesignRect{place.left, place.top, place.right - place.left, place.bottom - place.top});
+    }
 }
 
 TEST_CASE("the table gives every control as the window's design has it")
@@ -158,7 +154,6 @@ TEST_CASE("the table gives every control as the window's design has it")
         // A numeric field's number is its stored value, given with its other settings.
         if (control.kind != ControlKind::NumericField)
             CHECK(control.caption == designed.caption);
-        CHECK(control.tabOrder == designed.tabOrder);
         CHECK(control.enabled == designed.enabled);
         CHECK((control.font == FontFace::Label) == designed.labelFont);
     }
@@ -196,9 +191,9 @@ TEST_CASE("each setting of a run is fed by one control, of a kind that holds its
         CAPTURE(control.name);
         ++feeders[control.feeds];
         CHECK(ControlFeeding(control.feeds) == control.id);
-        // Only what a run reads feeds a setting.
-        CHECK((control.role == ControlRole::ModeOption || control.role == ControlRole::StrengthInput
-               || control.role == ControlRole::RunInput));
+        // Only an input feeds a setting.
+        CHECK((control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox
+               || control.kind == ControlKind::NumericField || control.kind == ControlKind::TextField));
     }
     for (const auto& [setting, count] : feeders)
         CHECK(count == 1);

@@ -142,8 +142,8 @@ TEST_CASE("look-alikes and each class")
         const GenCommand* command = Accepted(parsed);
         if (!command)
             continue;
-        CHECK(command->Settings.ExcludedChars == row.excluded);
-        CHECK(command->EachClass == row.eachClass);
+        CHECK(command->Settings.Exclusions() == row.excluded);
+        CHECK(command->Settings.EachClass == row.eachClass);
     }
 }
 

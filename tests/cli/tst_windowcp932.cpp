@@ -4,6 +4,8 @@
 #include "Cp932FieldFilter.h"
 #include "FdOutput.h"
 #include "OutputListBuffer.h"
+#include "RunSettings.h"
+#include "Utf16Text.h"
 #include "Utf8LineSink.h"
 
 #include <QTemporaryFile>
@@ -85,9 +87,14 @@ private slots:
             const auto argument = ArgumentToCp932(text.toStdString(), "the pattern", CatalogueFor(Language::English));
             if (const auto* error = std::get_if<UsageError>(&argument))
                 QFAIL(error->Message.c_str());
-            const Cp932FieldEdit typed = FitCp932Edit(u"", character, static_cast<int>(character.size()), 100);
-            QVERIFY2(!typed.refused && typed.text == character, text.toHex().constData());
-            QVERIFY2(FieldTextToCp932(typed.text) == std::get<std::string>(argument), text.toHex().constData());
+            const Cp932FieldEdit typed =
+                FitCp932Edit(u"", character.toStdU16String(), static_cast<int>(character.size()), 100);
+            QVERIFY2(!typed.refused && typed.text == character.toStdU16String(), text.toHex().constData());
+            // The field's text as a run reads it.
+            RunControls controls;
+            controls.pattern = Utf16ToUtf8(typed.text);
+            QVERIFY2(SettingsFromControls(controls).Pattern == std::get<std::string>(argument),
+                     text.toHex().constData());
         }
         // The single bytes and the double-byte table, user-defined area included.
         QVERIFY2(characters > 9000, QByteArray::number(characters).constData());

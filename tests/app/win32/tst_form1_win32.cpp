@@ -5,13 +5,17 @@
 // readers read. What the window decides is FormCore's, tested in tests/app/tst_formcore.cpp.
 #include "NValKeyEntry.h"
 
+#include "DesignedTabStops.h"
 #include "Form1Design.h"
 #include "FormLayout.h"
 #include "LabelPanel.h"
 #include "MessageLoop.h"
 #include "OutputList.h"
+#include "PlatformServices.h"
 #include "TForm1.h"
 #include "TestRandomSources.h"
+#include "TextFieldPastes.h"
+#include "Utf16Text.h"
 #include "WideText.h"
 
 #include <commctrl.h>
@@ -241,6 +245,13 @@ struct ShownWith {
     HWND operator[](ControlId id) const { return form.Control(id); }
     // A control by the form's name of it.
     HWND operator[](const char* name) const { return form.Control(ControlNamed(name).id); }
+    std::vector<HWND> Windows(const std::vector<std::string_view>& names) const
+    {
+        std::vector<HWND> windows;
+        for (std::string_view name : names)
+            windows.push_back(form.Control(ControlNamed(name).id));
+        return windows;
+    }
     TNValEdit& Field(const char* name) const { return form.NumericField(ControlNamed(name).id); }
 
     Libraries libraries;
@@ -358,11 +369,8 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
 
     const std::vector<HWND> tabOrder = TabOrder(form, shown["RadioButton1"]);
     CHECK(tabOrder == tableTabOrder);
-    // Tab as the design lists it, with the pattern field passed by while it is disabled.
-    CHECK(tabOrder
-          == std::vector<HWND>{shown["RadioButton1"], shown["NValEdit1"], shown["CheckBox1"], shown["CheckBox6"],
-                               shown["CheckBox4"], shown["CheckBox2"], shown["CheckBox3"], shown["Edit2"], shown["NValEdit2"],
-                               shown["CheckBox7"], shown["Button1"], shown["Memo1"]});
+    // Tab as the design orders it, with the pattern field passed by while it is disabled.
+    CHECK(tabOrder == shown.Windows(DesignedTabStops(false)));
 
     SUBCASE("fonts: the window's face, and the label face for the panels and the run button")
     {
@@ -404,8 +412,10 @@ TEST_CASE("the real controls match the layout table and the window's design: pla
         CHECK(LabelPanelTone(shown["Panel4"]) == CaptionTone::Greyed);
         CHECK(LabelPanelTone(shown["Panel1"]) == CaptionTone::Normal);
         CHECK(shown.ListText().empty());
-        CHECK(SendMessageW(shown["Edit1"], EM_GETLIMITTEXT, 0, 0) == 100);
-        CHECK(SendMessageW(shown["Edit2"], EM_GETLIMITTEXT, 0, 0) == 100);
+        // The fields' 100 bytes are the rule's to count; the EDIT's own limit, in UTF-16
+        // units, never cuts a field short of them (100 ASCII characters).
+        CHECK(SendMessageW(shown["Edit1"], EM_GETLIMITTEXT, 0, 0) > 100);
+        CHECK(SendMessageW(shown["Edit2"], EM_GETLIMITTEXT, 0, 0) > 100);
         CHECK((GetWindowLongW(shown["Memo1"], GWL_STYLE) & ES_READONLY) != 0);
         CHECK(GetFocus() == shown["RadioButton1"]);
     }
@@ -421,9 +431,7 @@ TEST_CASE("in pattern mode Tab enters the mode buttons at the selected one and t
     shown.Click(shown["Button1"]);
     shown.Click(shown["Button1"]);
     REQUIRE(shown["Memo1"] != firstList);
-    CHECK(TabOrder(form, shown["RadioButton2"])
-          == std::vector<HWND>{shown["RadioButton2"], shown["Edit1"], shown["Edit2"], shown["NValEdit2"], shown["CheckBox7"],
-                               shown["Button1"], shown["Memo1"]});
+    CHECK(TabOrder(form, shown["RadioButton2"]) == shown.Windows(DesignedTabStops(true)));
 
     SUBCASE("the Tab key itself moves the focus along that order")
     {
@@ -470,6 +478,32 @@ TEST_CASE("screen readers: each field comes right after the label panel that nam
     SysFreeString(name);
     list->Release();
     CoUninitialize();
+}
+
+// The same pastes as the Qt window's test, through the clipboard into the EDIT itself.
+TEST_CASE("the text fields keep what the rule keeps of long Japanese pastes, as the Qt window does")
+{
+    Shown shown;
+    shown.Click(shown["RadioButton2"]);
+    for (const text_field_pastes::PasteCase& paste : text_field_pastes::Cases) {
+        CAPTURE(paste.name);
+        const HWND field = shown[std::string(paste.field).c_str()];
+        SetWindowTextW(field, Utf8ToWide(paste.start).c_str());
+        int beeps = 0;
+        const auto previous = SetBeepHandler([&beeps] { ++beeps; });
+        for (std::string_view text : paste.pastes) {
+            if (text.empty())
+                continue;
+            SetClipboardText(Utf8ToWide(text));
+            const int end = GetWindowTextLengthW(field);
+            Edit_SetSel(field, end, end);
+            SendMessageW(field, WM_PASTE, 0, 0);
+            Pump(shown.form);
+        }
+        SetBeepHandler(previous);
+        CHECK(WideToUtf8(Text(field)) == paste.kept);
+        CHECK(beeps == paste.beeps);
+    }
 }
 
 TEST_CASE("the mode buttons enable the controls of their mode and grey the others' labels")
