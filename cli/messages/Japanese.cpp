@@ -84,7 +84,7 @@ constexpr std::string_view Texts(MessageId id)
                "CP932 にない文字は、円記号 ¥（U+00A5）のように似た文字があっても、\n"
                "受け付けません。\n"
                "メッセージの言語は、LANGUAGE に並べた言語のうち最初の ja か en です。\n"
-               "どちらも無ければ、ロケールの言語です。\n"
+               "どちらもなければ、メッセージのロケールの言語です。\n"
                "ただし、メッセージのロケールが C か POSIX のとき、\n"
                "ロケールがインストールされていないとき、\n"
                "文字コードが UTF-8 でないときは、英語になります。\n";
@@ -112,7 +112,7 @@ constexpr std::string_view Texts(MessageId id)
     case MessageId::OptionTakesNoValue: return "オプション {1} は値を取りません";
     case MessageId::OptionNeedsValue: return "オプション {1} には値が必要です";
     case MessageId::EmptiedValue:
-        return "オプション {1} が、次の引数 {2} を値として受け取ってしまいます。"
+        return "オプション {1} の値が次の引数 {2} になってしまうため、受け付けません。"
                "シェルが空の引数を捨てた可能性があります。"
                "空の値は「{3}」、- で始まる値は「{3}値」のように、= でつないで指定してください";
     case MessageId::UnexpectedArgument: return "余分な引数 {1} があります";
