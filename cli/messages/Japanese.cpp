@@ -98,8 +98,8 @@ constexpr std::string_view Texts(MessageId id)
     case MessageId::HelpNotesWindows:
         return "\n"
                "コンソールでは、どのコードページでも文字列がそのまま表示されます。\n"
-               "ファイルやパイプへは UTF-8 で、Linux と同じバイトを出力します\n"
-               "（--crlf で行末を CR LF にできます）。\n"
+               "ファイルやパイプへは UTF-8 で、Linux と同じバイトを出力します。\n"
+               "行末は、--crlf で CR LF にできます。\n"
                "Ctrl+C、Ctrl+Break、コンソールを閉じる操作のどれかで止めると、\n"
                "最後の完全な行まで書いてから終了します。終了ステータスは、\n"
                "そのように止めたほかのプログラムと同じく 0xC000013A です。\n"
