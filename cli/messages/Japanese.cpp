@@ -24,7 +24,7 @@ constexpr std::string_view Texts(MessageId id)
                         H は数字かアルファベット大文字に、
                         h は数字かアルファベット小文字に置き換わり、
                         ほかの文字はそのまま残ります
-      --no-digits       数字 0～9 を、数字比率を高める分も含めて使いません
+      --no-digits       数字 0～9 を、追加の 3 組の数字も含めて使いません
       --no-upper        アルファベット大文字 A～Z を使いません
       --no-lower        アルファベット小文字 a～z を使いません
       --no-symbols      31 文字の記号を使いません:
@@ -33,12 +33,12 @@ constexpr std::string_view Texts(MessageId id)
                         数字 1 文字をアルファベット 1 文字の 4 倍出やすくする、
                         追加の 3 組の数字を使いません
   -x, --exclude TEXT    除外文字（乱数で選ばない文字）を TEXT にします。
-                        どちらの方式でも働きます。既定値は 31 文字の記号です。
+                        どちらの方式でも有効です。既定値は 31 文字の記号です。
                         パターンに書いた文字は、除外文字でも出力されます。
                         何も除外しないときは、--exclude= と指定します
-      --no-lookalike    形の紛らわしい文字 B 8 G 6 I 1 l | 0 O Q D S 5 Z 2 も、
+      --no-lookalike    形の紛らわしい文字 B 8 G 6 I 1 l | 0 O Q D S 5 Z 2 を、
                         -x の文字または既定の除外文字に加えて除外します。
-                        どちらの方式でも働きます
+                        どちらの方式でも有効です
       --each-class      桁指定方式でのみ使えます。
                         どの文字列にも、使う文字種を 1 文字以上ずつ含めます。
                         使う文字種とは、数字、アルファベット大文字、
@@ -48,14 +48,15 @@ constexpr std::string_view Texts(MessageId id)
                         条件を満たさない文字列は全体を引き直すので、
                         特定の位置の文字種が決め打ちされることはありません
       --crlf            行末を LF ではなく CR LF にします
-      --strength        この設定での 1 文字列の強度をビット数で表示して、
-                        終了します。--each-class と併用したときは、
+      --strength        1 文字列の強度をビット数で表示して終了します。
+                        ほかのオプションで指定した設定での強度です。
+                        また、--each-class と併用したときは、
                         条件を満たす文字列についての正確な強度を表示します
       --help            このヘルプを表示して終了します
       --version         バージョンを表示して終了します
 
 --no-digits から --no-more-digits までと --length は、
-パターン方式では働きません。
+パターン方式では効果がありません。
 
 {2}
 例:
@@ -67,32 +68,32 @@ constexpr std::string_view Texts(MessageId id)
 {3}
 終了ステータス:
   0 正常終了。
-  1 生成を断念しました。使える文字が残っていない位置があったか、
+  1 生成の断念。使える文字が残っていない位置があったか、
     100001 個続けて --each-class の条件を満たさなかった場合です。
     それまでに作った文字列は出力済みです。
   2 使い方の誤り。
-  3 出力を書き込めませんでした。
+  3 出力の書き込みの失敗。
 )";
     case MessageId::HelpSourcePosix:
         return "文字はすべて、暗号論的に安全な乱数生成器から選びます。乱数生成器は、\n"
                "OS の乱数源から鍵を得た、OpenSSL の libcrypto による AES-256-CTR です。\n";
     case MessageId::HelpSourceWindows:
         return "文字はすべて、暗号論的に安全な乱数生成器から選びます。乱数生成器は、\n"
-               "Windows が推奨する乱数源 BCryptGenRandom です。\n";
+               "Windows の既定の乱数生成器 BCryptGenRandom です。\n";
     case MessageId::HelpTextsPosix:
         return "引数の文字列は UTF-8 で渡します。使えるのは CP932 にある文字だけです。\n"
-               "CP932 にない文字は、円記号 ¥（U+00A5）のように似た文字があっても、\n"
-               "受け付けません。\n"
+               "円記号 ¥（U+00A5）など CP932 にない文字は、\n"
+               "CP932 に似た文字があっても受け付けません。\n"
                "メッセージの言語は、LANGUAGE に並べた言語のうち最初の ja か en です。\n"
-               "どちらもなければ、メッセージのロケールの言語です。\n"
+               "どちらもなければ、メッセージのロケールが ja なら日本語、それ以外は英語です。\n"
                "ただし、メッセージのロケールが C か POSIX のとき、\n"
                "ロケールがインストールされていないとき、\n"
                "文字コードが UTF-8 でないときは、英語になります。\n";
     case MessageId::HelpTextsWindows:
         return "引数の文字列は、コンソールのコードページにかかわらず Unicode で読みます。\n"
                "使えるのは CP932 にある文字だけです。\n"
-               "CP932 にない文字は、円記号 ¥（U+00A5）のように似た文字があっても、\n"
-               "受け付けません。\n"
+               "円記号 ¥（U+00A5）など CP932 にない文字は、\n"
+               "CP932 に似た文字があっても受け付けません。\n"
                "メッセージは、Windows の表示言語が日本語のときは日本語、\n"
                "それ以外のときは英語です。\n";
     case MessageId::HelpNotesWindows:
@@ -112,14 +113,14 @@ constexpr std::string_view Texts(MessageId id)
     case MessageId::OptionTakesNoValue: return "オプション {1} は値を取りません";
     case MessageId::OptionNeedsValue: return "オプション {1} には値が必要です";
     case MessageId::EmptiedValue:
-        return "オプション {1} の値が次の引数 {2} になってしまうため、受け付けません。"
+        return "オプション {1} の次の引数 {2} がオプションとして読めるため、{1} の値としては受け付けません。"
                "シェルが空の引数を捨てた可能性があります。"
-               "空の値は「{3}」、- で始まる値は「{3}値」のように、= でつないで指定してください";
+               "空の値は「{3}」と書き、- で始まる値も「{3}」の直後に続けて、1 つの引数で指定してください。";
     case MessageId::UnexpectedArgument: return "余分な引数 {1} があります";
-    case MessageId::InvalidLength: return "桁数 {1} は使えません。1～{2} の整数を指定してください";
-    case MessageId::InvalidCount: return "回数 {1} は使えません。1～{2} の整数を指定してください";
+    case MessageId::InvalidLength: return "桁数 {1} は使えません。1～{2} の整数を指定してください。";
+    case MessageId::InvalidCount: return "回数 {1} は使えません。1～{2} の整数を指定してください。";
     case MessageId::PatternLineBreak: return "パターンに改行は含められません";
-    case MessageId::EachClassWithPattern: return "--each-class は桁指定方式でのみ使えます。--pattern とは併用できません";
+    case MessageId::EachClassWithPattern: return "--each-class は桁指定方式でのみ使えます。--pattern とは併用できません。";
     case MessageId::EachClassTooShort:
         return "--each-class では使う文字種ごとに 1 文字が必要なので、桁数は {1} 以上にしてください"
                "（指定された桁数は {2}）";
@@ -136,15 +137,15 @@ constexpr std::string_view Texts(MessageId id)
     case MessageId::NotCodePage932: return "{1}: {2}（{3}）は CP932 にない文字です";
     case MessageId::NotCodePage932Yen:
         return "{1}: {2}（{3}）は CP932 にない文字です。"
-               "日本語フォントでは、バックスラッシュ '\\'（0x5C）が \xC2\xA5 の形で表示されます";
+               "Windows の日本語フォントでは、バックスラッシュ '\\'（0x5C）が \xC2\xA5 の形で表示されます。";
     case MessageId::NotCodePage932LookAlike:
-        return "{1}: {2}（{3}）は CP932 にない文字です。よく似た文字 '{4}'（{5}）なら使えます";
+        return "{1}: {2}（{3}）は CP932 にない文字です。CP932 で同じバイトに当たる文字 '{4}'（{5}）なら使えます。";
 
     case MessageId::GaveUp:
-        return "使える文字が残っていない位置があるため、生成を断念しました。それまでに作った文字列は出力済みです";
+        return "使える文字が残っていない位置があるため、生成を断念しました。それまでに作った文字列は出力済みです。";
     case MessageId::EachClassGaveUp:
         return "--each-class の条件を満たせないため、生成を断念しました。"
-               "{1} 個続けて、どれかの文字種が欠けた文字列になりました";
+               "{1} 個続けて、どれかの文字種が欠けた文字列になりました。";
     case MessageId::WriteError: return "書き込みエラー: {1}";
     case MessageId::WindowsErrorWords: return "{1}（Windows のエラー {2}）";
     case MessageId::WindowsError: return "Windows のエラー {1}";

@@ -201,7 +201,7 @@ TEST_CASE("refused command lines")
         // the one typed.
         {"yen sign, shown for the backslash", {"-p", "¥-‾-¢"},
          "the pattern: '¥' (U+00A5) is not a code page 932 character; "
-         "Japanese fonts show 0x5C, the backslash '\\', as ¥"},
+         "Windows' Japanese fonts show 0x5C, the backslash '\\', as ¥"},
         {"overline", {"-x", "a‾"},
          "the excluded characters: '‾' (U+203E) is not a code page 932 character; "
          "code page 932 has the look-alike '~' (U+007E)"},

@@ -195,7 +195,7 @@ TEST_CASE("a usage error is a message and status 2, with nothing drawn")
         {"a number out of range", {"-l", "0", "-n", "5"}, "invalid length '0': give a whole number from 1 to 1000000"},
         {"a yen sign, which would come out as a backslash", {"-p", "¥-‾-¢", "-n", "1"},
          "the pattern: '¥' (U+00A5) is not a code page 932 character; "
-         "Japanese fonts show 0x5C, the backslash '\\', as ¥"},
+         "Windows' Japanese fonts show 0x5C, the backslash '\\', as ¥"},
         {"a terminal escape sequence is not sent to the terminal", {"\x1B]0;pwned\a"},
          "unexpected argument $'\\033'']0;pwned'$'\\a'"},
     };
@@ -341,12 +341,12 @@ TEST_CASE("a Japanese run answers in Japanese")
     const std::string hint = "\n詳しくは 'voxtane-gen --help' を実行してください。\n";
     const Row rows[] = {
         {"a number out of range", {"-l", "0"}, GenExitUsage, "",
-         "voxtane-gen: 桁数 '0' は使えません。1～1000000 の整数を指定してください" + hint},
+         "voxtane-gen: 桁数 '0' は使えません。1～1000000 の整数を指定してください。" + hint},
         {"an ambiguous option, the possibilities after the sentence", {"--no-"}, GenExitUsage, "",
          "voxtane-gen: オプション '--no-' は曖昧です。候補: '--no-digits' '--no-upper' '--no-lower' "
          "'--no-symbols' '--no-more-digits' '--no-lookalike'" + hint},
         {"a look-alike, named", {"-x", "a−"}, GenExitUsage, "",
-         "voxtane-gen: 除外文字: '−'（U+2212）は CP932 にない文字です。よく似た文字 '－'（U+FF0D）なら使えます" + hint},
+         "voxtane-gen: 除外文字: '−'（U+2212）は CP932 にない文字です。CP932 で同じバイトに当たる文字 '－'（U+FF0D）なら使えます。" + hint},
         {"each class, the numbers in their places", {"--each-class", "-l", "2"}, GenExitUsage, "",
          "voxtane-gen: --each-class では使う文字種ごとに 1 文字が必要なので、桁数は 3 以上にしてください"
          "（指定された桁数は 2）" + hint},
@@ -370,7 +370,7 @@ TEST_CASE("a Japanese run answers in Japanese")
     CHECK(gaveUp.status == GenExitGaveUp);
     CHECK(gaveUp.err ==
           "voxtane-gen: --each-class の条件を満たせないため、生成を断念しました。"
-          "100001 個続けて、どれかの文字種が欠けた文字列になりました\n");
+          "100001 個続けて、どれかの文字種が欠けた文字列になりました。\n");
 
     // Our sentence around the system's reason, which the channel gives.
     CountingRandomSource random;

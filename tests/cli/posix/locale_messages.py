@@ -45,9 +45,9 @@ EXPECTED = {
          "give-up": "voxtane-gen: gave up: some position has no acceptable character left; "
                     "the strings made before it are printed",
          "write": "voxtane-gen: write error: No space left on device"},
-    JA: {"usage": "voxtane-gen: 桁数 '0' は使えません。1～1000000 の整数を指定してください",
+    JA: {"usage": "voxtane-gen: 桁数 '0' は使えません。1～1000000 の整数を指定してください。",
          "give-up": "voxtane-gen: 使える文字が残っていない位置があるため、生成を断念しました。"
-                    "それまでに作った文字列は出力済みです",
+                    "それまでに作った文字列は出力済みです。",
          "write": "voxtane-gen: 書き込みエラー: デバイスに空き領域がありません"},
 }
 RUNS = [("usage", ["-l", "0"], 2), ("give-up", ["--no-digits", "--no-upper", "--no-lower", "--no-more-digits"], 1),
