@@ -36,7 +36,7 @@ def glossary(root):
             if len(cells) != 4 or cells[0] in ("Idea", "---"):
                 continue
             # A variant may carry a note in brackets after it.
-            variants = [re.sub(r" \(.*\)$", "", v.strip()) for v in cells[3].split(";") if v.strip()]
+            variants = [re.sub(r" \([^)]* [^)]*\)$", "", v.strip()) for v in cells[3].split(";") if v.strip()]
             rows.append((cells[1], variants))
     return rows
 
