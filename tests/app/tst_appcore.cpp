@@ -160,8 +160,8 @@ TEST_CASE("the strength hint")
     strength.MinEntropyBits = 48.0;
     CHECK(StrengthHintText(strength, GenerationMode::gmLength)
           == "強度（1 文字列あたり）\n"
-             "シャノンエントロピー: 50.000 ビット（1 文字 6.250 ビット）\n"
-             "最小エントロピー: 48.000 ビット（1 文字 6.000 ビット）");
+             "シャノンエントロピー: 50.000 ビット（1 文字あたり 6.250 ビット）\n"
+             "最小エントロピー: 48.000 ビット（1 文字あたり 6.000 ビット）");
     SUBCASE("pattern mode gives no figure per character")
     {
         CHECK(StrengthHintText(strength, GenerationMode::gmPattern)
@@ -172,6 +172,6 @@ TEST_CASE("the strength hint")
         strength.CanMake = false;
         CHECK(StrengthHintText(strength, GenerationMode::gmLength)
               == "強度（1 文字列あたり）: 0 ビット\n"
-                 "指定条件では使える文字が無いため、乱数文字列を発生できません。");
+                 "指定条件では使える文字がないため、文字列を作れません。");
     }
 }
