@@ -15,7 +15,7 @@ std::string Figure(const std::string& name, double bits, const StringStrength& s
 {
     std::string line = name + ": " + Bits(bits) + " ビット";
     if (mode == GenerationMode::gmLength && strength.DrawnCharacters > 0)
-        line += "（1 文字 " + Bits(bits / static_cast<double>(strength.DrawnCharacters)) + " ビット）";
+        line += "（1 文字あたり " + Bits(bits / static_cast<double>(strength.DrawnCharacters)) + " ビット）";
     return line;
 }
 
@@ -23,10 +23,10 @@ std::string Figure(const std::string& name, double bits, const StringStrength& s
 
 std::string StrengthHintText(const StringStrength& strength, GenerationMode mode)
 {
-    const std::string heading = "強度（1 件あたり）";
+    const std::string heading = "強度（1 文字列あたり）";
     if (!strength.CanMake)
-        return heading + ": 0 ビット\n指定条件では使える文字が無いため、乱数文字列を発生できません。";
-    return heading + "\n" + Figure("シャノン エントロピー", strength.ShannonBits, strength, mode) + "\n"
+        return heading + ": 0 ビット\n指定条件では使える文字がないため、文字列を作れません。";
+    return heading + "\n" + Figure("シャノンエントロピー", strength.ShannonBits, strength, mode) + "\n"
            + Figure("最小エントロピー", strength.MinEntropyBits, strength, mode);
 }
 

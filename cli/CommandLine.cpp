@@ -7,6 +7,7 @@
 #include "EachClassRule.h"
 #include "PlatformHelp.h"
 #include "ShellQuote.h"
+#include "Utf8Char.h"
 
 #include <algorithm>
 #include <array>
@@ -63,8 +64,10 @@ std::string QuotedOption(std::string_view name)
     return Quoted("--" + std::string(name));
 }
 
-// The option a long name stands for: itself, or the one option it begins.
-std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name, const Catalogue& messages)
+// The option a long name stands for: itself, or the one option it begins. A message quotes
+// the argument as typed, a value after = included.
+std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name, std::string_view typed,
+                                                           const Catalogue& messages)
 {
     std::vector<const OptionSpec*> matches;
     for (const OptionSpec& option : Options) {
@@ -76,7 +79,7 @@ std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name
     if (matches.size() == 1)
         return matches.front();
     if (matches.empty())
-        return UsageError{messages.Format(MessageId::UnrecognizedOption, {QuotedOption(name)})};
+        return UsageError{messages.Format(MessageId::UnrecognizedOption, {Quoted(typed)})};
     std::string possibilities;
     // Appended apart: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy
     // (-Wrestrict).
@@ -84,7 +87,7 @@ std::variant<const OptionSpec*, UsageError> FindLongOption(std::string_view name
         possibilities += ' ';
         possibilities += QuotedOption(option->Name);
     }
-    return UsageError{messages.Format(MessageId::AmbiguousOption, {QuotedOption(name), possibilities})};
+    return UsageError{messages.Format(MessageId::AmbiguousOption, {Quoted(typed), possibilities})};
 }
 
 const OptionSpec* FindShortOption(char letter)
@@ -122,23 +125,52 @@ UsageError UnpairedSurrogateError(std::size_t index, char16_t code, const Catalo
                                   messages);
 }
 
-// A text option followed by one of our own long options: where an empty value was written
-// as '' or "", Windows PowerShell 5.1 drops it and the next option becomes the value. Only
-// the form with = keeps an empty value in every shell.
+// A text option followed by what reads as one of our own options: where an empty value
+// was an unquoted empty variable, or '' in Windows PowerShell 5.1, the shell drops it and
+// the next argument becomes the value. Only the form with = keeps an empty value in every
+// shell.
 UsageError EmptiedValueError(const OptionSpec& option, std::string_view value, const Catalogue& messages)
 {
     const std::string form = "--" + std::string(option.Name) + "=";
     return UsageError{messages.Format(MessageId::EmptiedValue, {QuotedOption(option.Name), Quoted(value), form})};
 }
 
-// Whether a separate argument names one of our long options, as itself or as a prefix
-// that selects one, with or without a value after =.
-bool NamesLongOption(std::string_view argument, const Catalogue& messages)
+bool AllDigits(std::string_view text)
 {
-    if (!argument.starts_with("--"))
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a separate argument reads as one of our options rather than as a text: "--"; a
+// prefix of a long option, an ambiguous one too, with or without a value after =; a short
+// option alone; or a number option with its digits attached (-l16). A text that only looks
+// like an option, such as -_ or -lI1O0, is a text.
+bool ReadsAsOption(std::string_view argument)
+{
+    if (argument == "--")
+        return true;
+    if (argument.starts_with("--")) {
+        const std::string_view name = argument.substr(2, argument.find('=', 2) - 2);
+        return !name.empty() && std::any_of(Options.begin(), Options.end(), [name](const OptionSpec& option) {
+            return option.Name.starts_with(name);
+        });
+    }
+    if (argument.size() < 2 || argument[0] != '-')
         return false;
-    const std::string_view body = argument.substr(2);
-    return std::holds_alternative<const OptionSpec*>(FindLongOption(body.substr(0, body.find('=')), messages));
+    const OptionSpec* option = FindShortOption(argument[1]);
+    if (!option)
+        return false;
+    const std::string_view attached = argument.substr(2);
+    return attached.empty() || (!option->TextValue && AllDigits(attached));
+}
+
+// The character after the dash of a short option, whole: a UTF-8 character is one letter
+// to the user.
+std::string_view ShortOptionLetter(std::string_view argument)
+{
+    std::size_t length = 1;
+    if (!DecodeUtf8Char(argument.substr(1), length))
+        length = 1;
+    return argument.substr(1, length);
 }
 
 UsageError BadNumber(MessageId message, std::string_view value, std::uint64_t maximum, const Catalogue& messages)
@@ -259,7 +291,7 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
             // The surrogate is in the option's name.
             if (equals == std::string_view::npos && surrogate)
                 return UnpairedSurrogateError(i, *surrogate, messages);
-            auto found = FindLongOption(body.substr(0, equals), messages);
+            auto found = FindLongOption(body.substr(0, equals), argument, messages);
             if (auto* error = std::get_if<UsageError>(&found))
                 return *error;
             option = std::get<const OptionSpec*>(found);
@@ -272,7 +304,7 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
         } else {
             option = FindShortOption(argument[1]);
             if (!option)
-                return UsageError{messages.Format(MessageId::InvalidShortOption, {Quoted(argument.substr(1, 1))})};
+                return UsageError{messages.Format(MessageId::InvalidShortOption, {Quoted(ShortOptionLetter(argument))})};
             if (argument.size() > 2 || surrogate) {
                 value = argument.substr(2);
                 valueSurrogate = surrogate;
@@ -285,7 +317,7 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
             ++i;
             value = arguments[i].Text;
             valueSurrogate = arguments[i].UnpairedSurrogate;
-            if (option->TextValue && !valueSurrogate && NamesLongOption(*value, messages))
+            if (option->TextValue && !valueSurrogate && ReadsAsOption(*value))
                 return EmptiedValueError(*option, *value, messages);
         }
         if (valueSurrogate)

@@ -1,6 +1,5 @@
 // voxtane-gen's messages in English.
 #include "Catalogue.h"
-#include "StringGenerator.h"
 
 namespace voxtane {
 
@@ -66,11 +65,16 @@ output could not be written; 4 the random source failed.
     case MessageId::HelpTextsPosix:
         return "Texts are UTF-8 and must be characters that code page 932 (Japanese\n"
                "Windows) holds as they are: one it would only swap for a look-alike, such as the\n"
-               "yen sign for the backslash, is refused.\n";
+               "yen sign for the backslash, is refused.\n"
+               "Messages are in the first of ja and en that LANGUAGE lists, or else in Japanese\n"
+               "if the messages locale is Japanese; in English when that locale is C or POSIX\n"
+               "or is not installed, when the character set is not UTF-8, and otherwise.\n";
     case MessageId::HelpTextsWindows:
         return "Texts are read as Unicode whatever the console's code page and must be\n"
                "characters that code page 932 holds as they are: one it would only swap for a\n"
-               "look-alike, such as the yen sign for the backslash, is refused.\n";
+               "look-alike, such as the yen sign for the backslash, is refused.\n"
+               "Messages are in Japanese when Windows' display language is Japanese, in English\n"
+               "otherwise.\n";
     case MessageId::HelpNotesWindows:
         return "\n"
                "On a console the strings show in any code page; to a file or a pipe they go as\n"
@@ -86,8 +90,9 @@ output could not be written; 4 the random source failed.
     case MessageId::OptionTakesNoValue: return "option {1} doesn't allow an argument";
     case MessageId::OptionNeedsValue: return "option {1} requires an argument";
     case MessageId::EmptiedValue:
-        return "option {1} would take the option {2} as its value: a shell probably dropped an empty argument; "
-               "write {3} for an empty value, and {3}TEXT for a text that begins with --";
+        return "option {1} would take the next argument {2} as its value: a shell probably dropped an empty "
+               "argument; write {3} for an empty value, and a value that begins with - right after {3}, in the "
+               "same argument";
     case MessageId::UnexpectedArgument: return "unexpected argument {1}";
     case MessageId::InvalidLength: return "invalid length {1}: give a whole number from 1 to {2}";
     case MessageId::InvalidCount: return "invalid count {1}: give a whole number from 1 to {2}";
@@ -108,12 +113,12 @@ output could not be written; 4 the random source failed.
     case MessageId::NotCodePage932: return "{1}: {2} ({3}) is not a code page 932 character";
     case MessageId::NotCodePage932Yen:
         return "{1}: {2} ({3}) is not a code page 932 character; "
-               "Japanese fonts show 0x5C, the backslash '\\', as \xC2\xA5";
+               "Windows' Japanese fonts show 0x5C, the backslash '\\', as \xC2\xA5";
     case MessageId::NotCodePage932LookAlike:
         return "{1}: {2} ({3}) is not a code page 932 character; code page 932 has the look-alike '{4}' ({5})";
 
-    // The window's own warning, in the window's language on every system.
-    case MessageId::GaveUp: return GiveUpWarning;
+    case MessageId::GaveUp:
+        return "gave up: some position has no acceptable character left; the strings made before it are printed";
     case MessageId::EachClassGaveUp: return "--each-class could not be met: {1} strings in a row each missed a class";
     case MessageId::WriteError: return "write error: {1}";
     case MessageId::WindowsErrorWords: return "{1} (Windows error {2})";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace voxtane {
 
@@ -14,25 +15,10 @@ bool SameLetters(std::string_view a, std::string_view b)
     });
 }
 
-// A locale name, language[_territory][.codeset][@modifier], taken apart.
-struct LocaleName {
-    std::string_view Language;
-    std::string_view Codeset;
-};
-
-LocaleName Parse(std::string_view name)
+// The language of a locale name, language[_territory][.codeset][@modifier].
+std::string_view LanguageOf(std::string_view name)
 {
-    name = name.substr(0, name.find('@'));
-    const std::size_t dot = name.find('.');
-    const std::string_view codeset = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
-    name = name.substr(0, dot);
-    return {name.substr(0, name.find('_')), codeset};
-}
-
-// C.UTF-8 is the C locale with UTF-8 characters: its messages are the untranslated ones.
-bool IsCLocale(const LocaleName& locale)
-{
-    return locale.Language == "C" || locale.Language == "POSIX";
+    return name.substr(0, name.find_first_of("_.@"));
 }
 
 bool IsUtf8(std::string_view codeset)
@@ -40,22 +26,31 @@ bool IsUtf8(std::string_view codeset)
     return SameLetters(codeset, "UTF-8") || SameLetters(codeset, "utf8");
 }
 
+// The language an entry of LANGUAGE or a locale name gives, when it is one we have.
+std::optional<Language> KnownLanguage(std::string_view name)
+{
+    const std::string_view language = LanguageOf(name);
+    if (language == "ja")
+        return Language::Japanese;
+    if (language == "en")
+        return Language::English;
+    return std::nullopt;
+}
+
 } // namespace
 
-Language ChooseLanguage(const LocaleVariables& variables)
+Language ChooseLanguage(const LocaleState& locale)
 {
-    std::string_view chosen = variables.All;
-    if (chosen.empty())
-        chosen = variables.Messages;
-    if (chosen.empty())
-        chosen = variables.Lang;
-    const LocaleName locale = Parse(chosen);
-    if (locale.Language.empty() || IsCLocale(locale) || !IsUtf8(locale.Codeset))
+    if (!locale.Installed || !IsUtf8(locale.Codeset) || locale.Messages.empty() || locale.Messages == "C" ||
+        locale.Messages == "POSIX")
         return Language::English;
-    std::string_view language = locale.Language;
-    if (const std::string_view first = variables.LanguageList.substr(0, variables.LanguageList.find(':')); !first.empty())
-        language = Parse(first).Language;
-    return language == "ja" ? Language::Japanese : Language::English;
+    for (std::string_view list = locale.LanguageList; !list.empty();) {
+        const std::size_t colon = list.find(':');
+        if (const auto language = KnownLanguage(list.substr(0, colon)))
+            return *language;
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    return KnownLanguage(locale.Messages).value_or(Language::English);
 }
 
 Language ChooseLanguage(unsigned short uiLanguage)

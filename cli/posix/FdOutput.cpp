@@ -1,7 +1,8 @@
 #include "FdOutput.h"
 
+#include "ErrnoReason.h"
+
 #include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <unistd.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 [[noreturn]] void Fail(int error)
 {
-    throw OutputFailed(SystemErrorText(error));
+    throw OutputFailed(ErrnoReason(error));
 }
 
 // Waits until a descriptor in non-blocking mode takes bytes again. An error or hang-up it
@@ -26,11 +27,6 @@ void WaitUntilWritable(int fd)
 }
 
 } // namespace
-
-std::string SystemErrorText(int error)
-{
-    return std::strerror(error);
-}
 
 FdOutput::FdOutput(int fd) : fd_(fd)
 {

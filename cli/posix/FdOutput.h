@@ -2,13 +2,7 @@
 
 #include "OutputChannel.h"
 
-#include <string>
-
 namespace voxtane {
-
-// The C library's words for an errno value, as a failed write and a failed random source
-// report it.
-std::string SystemErrorText(int error);
 
 // An output channel on a file descriptor. A descriptor in non-blocking mode is waited on
 // when it is full, like a blocking one; a signal that breaks into a write does not cut it.

@@ -1,6 +1,6 @@
 #include "RandomSourceReason.h"
 
-#include "FdOutput.h"
+#include "ErrnoReason.h"
 
 #include <openssl/err.h>
 
@@ -11,9 +11,9 @@ std::string RandomSourceReason(const RandomSourceFailure& failure, const Catalog
     const std::uint64_t code = failure.SystemCode();
     switch (failure.Step()) {
     case RandomSourceStep::Seed:
-        return code == 0 ? "getrandom" : "getrandom: " + SystemErrorText(int(code));
+        return code == 0 ? "getrandom" : "getrandom: " + ErrnoReason(int(code));
     case RandomSourceStep::ForkWatch:
-        return code == 0 ? "mmap/pthread_atfork" : "mmap/pthread_atfork: " + SystemErrorText(int(code));
+        return code == 0 ? "mmap/pthread_atfork" : "mmap/pthread_atfork: " + ErrnoReason(int(code));
     case RandomSourceStep::Cipher:
         break;
     }

@@ -6,7 +6,6 @@
 #include "SystemRandomSource.h"
 #include "UserLanguage.h"
 
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,14 +19,10 @@ int main(int argc, char* argv[])
     // A closed pipe then shows as EPIPE on a write, and the program ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
     const voxtane::StopFlag& stop = voxtane::CatchStopSignals();
+    // Reads the locale, once: the system's reasons for a failure come in the same language
+    // and character set as our sentences around them. An English run keeps the C locale's
+    // words, the same on every machine for scripts that read them.
     const voxtane::Language language = voxtane::ThisUserLanguage();
-    // The C library's reasons for a failed write (strerror) then come in the user's
-    // language and codeset, as our sentence around them does. An English run keeps the C
-    // locale's words, the same on every machine for scripts that read them.
-    if (language == voxtane::Language::Japanese) {
-        std::setlocale(LC_CTYPE, "");
-        std::setlocale(LC_MESSAGES, "");
-    }
     int status = voxtane::GenExitOutputFailed;
     try {
         voxtane::SystemRandomSource random;

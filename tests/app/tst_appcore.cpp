@@ -159,19 +159,19 @@ TEST_CASE("the strength hint")
     strength.ShannonBits = 50.0;
     strength.MinEntropyBits = 48.0;
     CHECK(StrengthHintText(strength, GenerationMode::gmLength)
-          == "強度（1 件あたり）\n"
-             "シャノン エントロピー: 50.000 ビット（1 文字 6.250 ビット）\n"
-             "最小エントロピー: 48.000 ビット（1 文字 6.000 ビット）");
+          == "強度（1 文字列あたり）\n"
+             "シャノンエントロピー: 50.000 ビット（1 文字あたり 6.250 ビット）\n"
+             "最小エントロピー: 48.000 ビット（1 文字あたり 6.000 ビット）");
     SUBCASE("pattern mode gives no figure per character")
     {
         CHECK(StrengthHintText(strength, GenerationMode::gmPattern)
-              == "強度（1 件あたり）\nシャノン エントロピー: 50.000 ビット\n最小エントロピー: 48.000 ビット");
+              == "強度（1 文字列あたり）\nシャノンエントロピー: 50.000 ビット\n最小エントロピー: 48.000 ビット");
     }
     SUBCASE("when no string can be made, the hint says why")
     {
         strength.CanMake = false;
         CHECK(StrengthHintText(strength, GenerationMode::gmLength)
-              == "強度（1 件あたり）: 0 ビット\n"
-                 "指定条件では使える文字が無いため、乱数文字列を発生できません。");
+              == "強度（1 文字列あたり）: 0 ビット\n"
+                 "指定条件では使える文字がないため、文字列を作れません。");
     }
 }

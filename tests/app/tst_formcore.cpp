@@ -311,35 +311,35 @@ TEST_CASE("the strength hint follows the settings")
     };
     const Case cases[] = {
         {"the window's defaults", [](FakeFormHost&) {},
-         "強度（1 件あたり）\n"
-         "シャノン エントロピー: 45.232 ビット（1 文字 5.654 ビット）\n"
-         "最小エントロピー: 36.188 ビット（1 文字 4.524 ビット）"},
+         "強度（1 文字列あたり）\n"
+         "シャノンエントロピー: 45.232 ビット（1 文字あたり 5.654 ビット）\n"
+         "最小エントロピー: 36.188 ビット（1 文字あたり 4.524 ビット）"},
         {"a length of 16", [](FakeFormHost& host) { host.shown[LengthField] = 16; },
-         "強度（1 件あたり）\n"
-         "シャノン エントロピー: 90.464 ビット（1 文字 5.654 ビット）\n"
-         "最小エントロピー: 72.377 ビット（1 文字 4.524 ビット）"},
+         "強度（1 文字列あたり）\n"
+         "シャノンエントロピー: 90.464 ビット（1 文字あたり 5.654 ビット）\n"
+         "最小エントロピー: 72.377 ビット（1 文字あたり 4.524 ビット）"},
         {"nothing excluded", [](FakeFormHost& host) { host.texts[ExcludedCharsField] = ""; },
-         "強度（1 件あたり）\n"
-         "シャノン エントロピー: 50.337 ビット（1 文字 6.292 ビット）\n"
-         "最小エントロピー: 39.540 ビット（1 文字 4.943 ビット）"},
+         "強度（1 文字列あたり）\n"
+         "シャノンエントロピー: 50.337 ビット（1 文字あたり 6.292 ビット）\n"
+         "最小エントロピー: 39.540 ビット（1 文字あたり 4.943 ビット）"},
         {"every class switched off: nothing acceptable",
          [](FakeFormHost& host) {
              for (ControlId option : {DigitsOption, UpperCaseOption, LowerCaseOption, SymbolsOption, MoreDigitsOption})
                  host.checked[option] = false;
          },
-         "強度（1 件あたり）: 0 ビット\n"
-         "指定条件では使える文字が無いため、乱数文字列を発生できません。"},
+         "強度（1 文字列あたり）: 0 ビット\n"
+         "指定条件では使える文字がないため、文字列を作れません。"},
         {"pattern mode, the default pattern", [](FakeFormHost& host) { host.checked[LengthModeOption] = false; },
-         "強度（1 件あたり）\n"
-         "シャノン エントロピー: 46.125 ビット\n"
+         "強度（1 文字列あたり）\n"
+         "シャノンエントロピー: 46.125 ビット\n"
          "最小エントロピー: 46.125 ビット"},
         {"a pattern typed",
          [](FakeFormHost& host) {
              host.checked[LengthModeOption] = false;
              host.texts[PatternField] = "ID-00";
          },
-         "強度（1 件あたり）\n"
-         "シャノン エントロピー: 6.644 ビット\n"
+         "強度（1 文字列あたり）\n"
+         "シャノンエントロピー: 6.644 ビット\n"
          "最小エントロピー: 6.644 ビット"},
     };
     for (const Case& c : cases) {

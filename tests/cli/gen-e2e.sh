@@ -78,7 +78,7 @@ expect_err "usage error" "voxtane-gen: invalid length '0': give a whole number f
 Try 'voxtane-gen --help' for more information."
 
 run "look-alike refused" 2 g -p '¥'
-expect_err "look-alike refused" "voxtane-gen: the pattern: '¥' (U+00A5) is not a code page 932 character; Japanese fonts show 0x5C, the backslash '\\', as ¥
+expect_err "look-alike refused" "voxtane-gen: the pattern: '¥' (U+00A5) is not a code page 932 character; Windows' Japanese fonts show 0x5C, the backslash '\\', as ¥
 Try 'voxtane-gen --help' for more information."
 
 run "control characters quoted" 2 g "$(printf 'a\033b')"
@@ -87,11 +87,17 @@ Try 'voxtane-gen --help' for more information."
 
 # Windows PowerShell 5.1 drops the '' of "-x '' --each-class": the option must not become the text.
 run "an emptied value" 2 g -l 12 -x --each-class
-expect_err "an emptied value" "voxtane-gen: option '--exclude' would take the option '--each-class' as its value: a shell probably dropped an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --
+expect_err "an emptied value" "voxtane-gen: option '--exclude' would take the next argument '--each-class' as its value: a shell probably dropped an empty argument; write --exclude= for an empty value, and a value that begins with - right after --exclude=, in the same argument
+Try 'voxtane-gen --help' for more information."
+# An unquoted empty variable vanishes in every shell: the length must not become the text.
+EXCL=
+# shellcheck disable=SC2086
+run "an emptied variable" 2 g -x $EXCL -l16 -n 3
+expect_err "an emptied variable" "voxtane-gen: option '--exclude' would take the next argument '-l16' as its value: a shell probably dropped an empty argument; write --exclude= for an empty value, and a value that begins with - right after --exclude=, in the same argument
 Try 'voxtane-gen --help' for more information."
 
 run "give-up" 1 g --no-digits --no-upper --no-lower --no-more-digits
-expect_err "give-up" "voxtane-gen: 指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。"
+expect_err "give-up" "voxtane-gen: gave up: some position has no acceptable character left; the strings made before it are printed"
 
 # A reader that stops after one line: the program ends at once, quietly.
 g -n 4294967295 2>"$work/err" </dev/null | head -1 >"$work/out"
@@ -158,11 +164,11 @@ run "English help under LC_ALL=C" 0 env LC_ALL=C LANG=ja_JP.UTF-8 "$work/gen" --
 no_japanese "$work/out" || fail "English help under LC_ALL=C: $(tr -d '\000-\177' <"$work/out" | head -c 60)"
 
 run "Japanese usage error" 2 ja -l 0
-expect_err "Japanese usage error" "voxtane-gen: 文字数 '0' は使えません。1〜1000000 の整数を指定してください
+expect_err "Japanese usage error" "voxtane-gen: 桁数 '0' は使えません。1～1000000 の整数を指定してください。
 詳しくは 'voxtane-gen --help' を実行してください。"
 
 run "Japanese give-up" 1 ja --no-digits --no-upper --no-lower
-expect_err "Japanese give-up" "voxtane-gen: 指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。"
+expect_err "Japanese give-up" "voxtane-gen: 使える文字が残っていない位置があるため、生成を断念しました。それまでに作った文字列は出力済みです。"
 
 # The system's reason in the user's language too: the C library's, Windows' own.
 ja -n 100000 >/dev/full 2>"$work/err" </dev/null

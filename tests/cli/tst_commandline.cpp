@@ -85,8 +85,12 @@ TEST_CASE("accepted command lines")
         {"a value may begin with a dash", {"-x", "-_", "-p", "-0-"}, G, true, "DULSM", "-_", 8, 10, "-0-", false},
         {"a value that names an option is taken in its own argument", {"--exclude=--crlf", "-p--each-class"}, G,
          true, "DULSM", "--crlf", 8, 10, "--each-class", false},
-        {"a separate value that selects no option is taken", {"-x", "--no-", "-p", "--colour"}, G, true, "DULSM",
-         "--no-", 8, 10, "--colour", false},
+        {"a separate value that selects no option is taken", {"-x", "--=x", "-p", "--colour"}, G, true, "DULSM",
+         "--=x", 8, 10, "--colour", false},
+        {"a value that only looks like options is taken", {"-x", "-lI1O0", "-p", "-!"}, G, true, "DULSM", "-lI1O0", 8,
+         10, "-!", false},
+        {"a number option's digits in a value of its own argument", {"--exclude=-l16", "-p-n3"}, G, true, "DULSM",
+         "-l16", 8, 10, "-n3", false},
         {"pattern mode, UTF-8 read as code page 932", {"--pattern=ドX漢0", "-x", "￥\\"}, G, true, "DULSM",
          "\x81\x8F\x5C", 8, 10, "\x83\x68X\x8A\xBF" "0", false},
         {"an empty pattern is a pattern", {"-p", ""}, G, true, "DULSM", Symbols, 8, 10, "", false},
@@ -167,11 +171,15 @@ TEST_CASE("refused command lines")
         {"empty count", {"--count="}, "invalid count '': give a whole number from 1 to 4294967295"},
         {"missing value", {"-n"}, "option '--count' requires an argument"},
         {"unknown long option", {"--colour"}, "unrecognized option '--colour'"},
+        {"unknown long option with a value, as typed", {"--colour=red"}, "unrecognized option '--colour=red'"},
+        {"an empty name with a value, as typed", {"--=foo"}, "unrecognized option '--=foo'"},
         {"ambiguous abbreviation", {"--no-"},
          "option '--no-' is ambiguous; possibilities: '--no-digits' '--no-upper' "
          "'--no-lower' '--no-symbols' '--no-more-digits' '--no-lookalike'"},
         {"switch given a value", {"--crlf=yes"}, "option '--crlf' doesn't allow an argument"},
         {"unknown short option", {"-q"}, "invalid option -- 'q'"},
+        {"unknown short option beyond ASCII, the whole character", {"-é"}, "invalid option -- 'é'"},
+        {"unknown short option, a stray byte", {"-\xFFx"}, "invalid option -- $'\\377'"},
         {"stray argument", {"-n", "3", "abc"}, "unexpected argument 'abc'"},
         {"a lone dash", {"-"}, "unexpected argument '-'"},
         {"an option after --", {"--", "-l", "5"}, "unexpected argument '-l'"},
@@ -181,23 +189,6 @@ TEST_CASE("refused command lines")
         {"bytes that are not UTF-8", {"-x", "a\xFF"}, "the excluded characters: byte 0xFF is not UTF-8"},
         {"a line break in the pattern", {"-p", "XX\nxx"}, "the pattern cannot hold a line break"},
 
-        // Windows PowerShell 5.1 drops an empty argument, '' or "": the option after it must
-        // not become the value unnoticed.
-        {"-x before an option", {"-l", "12", "-x", "--each-class"},
-         "option '--exclude' would take the option '--each-class' as its value: a shell probably dropped "
-         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
-        {"-x before a prefix that selects an option", {"-x", "--each"},
-         "option '--exclude' would take the option '--each' as its value: a shell probably dropped "
-         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
-        {"-p before an option", {"-p", "--strength"},
-         "option '--pattern' would take the option '--strength' as its value: a shell probably dropped "
-         "an empty argument; write --pattern= for an empty value, and --pattern=TEXT for a text that begins with --"},
-        {"--exclude before an option", {"--exclude", "--crlf"},
-         "option '--exclude' would take the option '--crlf' as its value: a shell probably dropped "
-         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
-        {"-x before an option with its value", {"-x", "--len=5"},
-         "option '--exclude' would take the option '--len=5' as its value: a shell probably dropped "
-         "an empty argument; write --exclude= for an empty value, and --exclude=TEXT for a text that begins with --"},
         {"a number option before an option", {"-l", "--count"}, "invalid length '--count': give a whole number from 1 to 1000000"},
         {"--each-class with a pattern", {"--each-class", "-p", "XX"},
          "--each-class works in length mode only, not with --pattern"},
@@ -210,7 +201,7 @@ TEST_CASE("refused command lines")
         // the one typed.
         {"yen sign, shown for the backslash", {"-p", "¥-‾-¢"},
          "the pattern: '¥' (U+00A5) is not a code page 932 character; "
-         "Japanese fonts show 0x5C, the backslash '\\', as ¥"},
+         "Windows' Japanese fonts show 0x5C, the backslash '\\', as ¥"},
         {"overline", {"-x", "a‾"},
          "the excluded characters: '‾' (U+203E) is not a code page 932 character; "
          "code page 932 has the look-alike '~' (U+007E)"},

@@ -92,7 +92,8 @@ std::string AnyOf(std::string_view characters)
     return expression + "]";
 }
 
-const std::string GiveUpMessage = "voxtane-gen: " + std::string(GiveUpWarning) + "\n";
+const std::string GiveUpMessage =
+    "voxtane-gen: gave up: some position has no acceptable character left; the strings made before it are printed\n";
 
 } // namespace
 
@@ -194,7 +195,7 @@ TEST_CASE("a usage error is a message and status 2, with nothing drawn")
         {"a number out of range", {"-l", "0", "-n", "5"}, "invalid length '0': give a whole number from 1 to 1000000"},
         {"a yen sign, which would come out as a backslash", {"-p", "¥-‾-¢", "-n", "1"},
          "the pattern: '¥' (U+00A5) is not a code page 932 character; "
-         "Japanese fonts show 0x5C, the backslash '\\', as ¥"},
+         "Windows' Japanese fonts show 0x5C, the backslash '\\', as ¥"},
         {"a terminal escape sequence is not sent to the terminal", {"\x1B]0;pwned\a"},
          "unexpected argument $'\\033'']0;pwned'$'\\a'"},
     };
@@ -205,6 +206,65 @@ TEST_CASE("a usage error is a message and status 2, with nothing drawn")
         CHECK(run.status == GenExitUsage);
         CHECK(run.out == "");
         CHECK(run.err == "voxtane-gen: " + row.message + "\nTry 'voxtane-gen --help' for more information.\n");
+    }
+}
+
+// An unquoted empty variable ($E in bash, PowerShell and cmd alike), or '' in Windows
+// PowerShell 5.1, vanishes, and the argument after it becomes the value of -x or -p. Every
+// argument a shell can move up that way is refused, with the form that keeps an empty value.
+TEST_CASE("an emptied value is refused in every form a shell leaves")
+{
+    struct Form {
+        std::string_view name;
+        std::vector<std::string> arguments;
+    };
+    std::vector<Form> forms = {
+        {"-x $E -l16", {"-x", "-l16"}},
+        {"-p $E -n3", {"-p", "-n3"}},
+        {"-x $E -l 16", {"-x", "-l", "16"}},
+        {"-x $E -n 3", {"-x", "-n", "3"}},
+        {"-p $E -x abc", {"-p", "-x", "abc"}},
+        {"-x $E -p XX", {"-x", "-p", "XX"}},
+        {"-x $E --", {"-x", "--"}},
+        {"-x $E --no", {"-x", "--no"}},
+        {"--exclude $E --len=5", {"--exclude", "--len=5"}},
+        {"--pat $E --each-class", {"--pat", "--each-class"}},
+        {"-x $E -l0, a length it would refuse", {"-x", "-l0"}},
+    };
+    // Every long option and every prefix of one, the ambiguous ones (--e, --no-) too.
+    for (const std::string_view name : {"length", "count", "pattern", "exclude", "no-digits", "no-upper", "no-lower",
+                                        "no-symbols", "no-more-digits", "no-lookalike", "each-class", "crlf",
+                                        "strength", "help", "version"}) {
+        for (std::size_t size = 1; size <= name.size(); ++size) {
+            const std::string prefix = "--" + std::string(name.substr(0, size));
+            forms.push_back({"a prefix", {"-x", prefix}});
+            forms.push_back({"a prefix", {"-p", prefix}});
+        }
+    }
+    for (const Form& form : forms) {
+        const std::string& value = form.arguments[1];
+        INFO(form.name << ": " << form.arguments[0] << " " << value);
+        NoDrawsSource random;
+        const ProgramRun run = RunInProcess(form.arguments, random);
+        CHECK(run.status == GenExitUsage);
+        CHECK(run.out == "");
+        const bool pattern = form.arguments[0].starts_with("-p") || form.arguments[0] == "--pat";
+        const std::string option = pattern ? "--pattern" : "--exclude";
+        CHECK(run.err.starts_with("voxtane-gen: option '" + option + "' would take the next argument '" + value +
+                                  "' as its value"));
+        CHECK(run.err.find("write " + option + "= for an empty value") != std::string::npos);
+    }
+
+    // Values that only look like options, and a value kept in its option's own argument.
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"-x", "-_", "-n", "2"}, {"-x", "-!", "-n", "2"}, {"-x", "-lI1O0", "-n", "2"}, {"--exclude=-l16", "-n2"},
+             {"-x", "--=foo", "-n2"}}) {
+        INFO(arguments[0] << " " << arguments[1]);
+        CountingRandomSource random;
+        const ProgramRun run = RunInProcess(arguments, random);
+        CHECK(run.status == GenExitDone);
+        CHECK(std::count(run.out.begin(), run.out.end(), '\n') == 2);
+        CHECK(run.err == "");
     }
 }
 
@@ -281,16 +341,15 @@ TEST_CASE("a Japanese run answers in Japanese")
     const std::string hint = "\n詳しくは 'voxtane-gen --help' を実行してください。\n";
     const Row rows[] = {
         {"a number out of range", {"-l", "0"}, GenExitUsage, "",
-         "voxtane-gen: 文字数 '0' は使えません。1〜1000000 の整数を指定してください" + hint},
+         "voxtane-gen: 桁数 '0' は使えません。1～1000000 の整数を指定してください。" + hint},
         {"an ambiguous option, the possibilities after the sentence", {"--no-"}, GenExitUsage, "",
          "voxtane-gen: オプション '--no-' は曖昧です。候補: '--no-digits' '--no-upper' '--no-lower' "
          "'--no-symbols' '--no-more-digits' '--no-lookalike'" + hint},
         {"a look-alike, named", {"-x", "a−"}, GenExitUsage, "",
-         "voxtane-gen: 除外文字: '−'（U+2212）は Shift_JIS (CP932) の文字ではありません。"
-         "似た文字 '－'（U+FF0D）なら使えます" + hint},
+         "voxtane-gen: 除外文字: '−'（U+2212）は CP932 にない文字です。CP932 で同じバイトに当たる文字 '－'（U+FF0D）なら使えます。" + hint},
         {"each class, the numbers in their places", {"--each-class", "-l", "2"}, GenExitUsage, "",
-         "voxtane-gen: --each-class では使う文字種ごとに 1 文字が必要なので、文字数は 3 以上にしてください"
-         "（指定された文字数は 2）" + hint},
+         "voxtane-gen: --each-class では使う文字種ごとに 1 文字が必要なので、桁数は 3 以上にしてください"
+         "（指定された桁数は 2）" + hint},
         {"the strength", {"--strength", "-p", "XX-00"}, GenExitDone,
          "シャノンエントロピー: 1 文字列あたり 16.045 ビット（置き換わる文字 4 個分）\n"
          "最小エントロピー: 1 文字列あたり 16.045 ビット（置き換わる文字 4 個分）\n", ""},
@@ -310,7 +369,8 @@ TEST_CASE("a Japanese run answers in Japanese")
                                            giveUp, nullptr, Language::Japanese);
     CHECK(gaveUp.status == GenExitGaveUp);
     CHECK(gaveUp.err ==
-          "voxtane-gen: --each-class の条件を満たせませんでした。100001 個続けて、どれかの文字種が欠けた文字列になりました\n");
+          "voxtane-gen: --each-class の条件を満たせないため、生成を断念しました。"
+          "100001 個続けて、どれかの文字種が欠けた文字列になりました。\n");
 
     // Our sentence around the system's reason, which the channel gives.
     CountingRandomSource random;

@@ -34,41 +34,41 @@ std::set<char> Placeholders(std::string_view text)
 
 } // namespace
 
-TEST_CASE("the language of a POSIX environment")
+TEST_CASE("the language of a POSIX locale")
 {
     struct Row {
         std::string_view name;
-        LocaleVariables variables;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        LocaleState locale;  // installed, the locale of messages, the character set, LANGUAGE
         Language language;
     };
     const Row rows[] = {
-        {"nothing set", {}, En},
-        {"LANG alone", {"", "", "", "ja_JP.UTF-8"}, Ja},
-        {"the codeset spelt as glibc lists it", {"", "", "", "ja_JP.utf8"}, Ja},
-        {"the language without a territory", {"", "", "", "ja.UTF-8"}, Ja},
-        {"a modifier after the codeset", {"", "", "", "ja_JP.UTF-8@mod"}, Ja},
-        {"LC_MESSAGES before LANG", {"", "", "ja_JP.UTF-8", "en_US.UTF-8"}, Ja},
-        {"LC_ALL before LC_MESSAGES", {"", "C", "ja_JP.UTF-8", "ja_JP.UTF-8"}, En},
-        {"an empty LC_ALL counts as unset", {"", "", "", "ja_JP.UTF-8"}, Ja},
-        {"C", {"", "", "", "C"}, En},
-        {"C.UTF-8 over a Japanese LANG", {"", "C.UTF-8", "", "ja_JP.UTF-8"}, En},
-        {"POSIX", {"", "POSIX", "", ""}, En},
-        {"another language", {"", "", "", "de_DE.UTF-8"}, En},
-        {"a Japanese locale in EUC-JP", {"", "", "", "ja_JP.eucJP"}, En},
-        {"a Japanese locale without a codeset, EUC-JP to glibc", {"", "", "", "ja_JP"}, En},
-        {"a Japanese locale in Shift_JIS", {"", "", "ja_JP.SJIS", ""}, En},
-        {"LANGUAGE's first entry names the language", {"ja:en", "", "", "en_US.UTF-8"}, Ja},
-        {"LANGUAGE's first entry wins over a later one", {"en:ja", "", "", "ja_JP.UTF-8"}, En},
-        {"LANGUAGE with a territory", {"ja_JP", "", "", "en_GB.UTF-8"}, Ja},
-        {"LANGUAGE does not count under C", {"ja", "C", "", ""}, En},
-        {"LANGUAGE does not count under C.UTF-8", {"ja", "", "", "C.UTF-8"}, En},
-        {"LANGUAGE does not count without a locale", {"ja", "", "", ""}, En},
-        {"LANGUAGE keeps the locale's codeset, here EUC-JP", {"ja", "", "", "ja_JP.eucJP"}, En},
-        {"an empty first entry of LANGUAGE leaves the locale's language", {":en", "", "", "ja_JP.UTF-8"}, Ja},
+        {"the C locale", {true, "C", "ANSI_X3.4-1968", ""}, En},
+        {"Japanese in UTF-8", {true, "ja_JP.UTF-8", "UTF-8", ""}, Ja},
+        {"the codeset spelt as glibc lists it", {true, "ja_JP.utf8", "utf8", ""}, Ja},
+        {"the language without a territory", {true, "ja.UTF-8", "UTF-8", ""}, Ja},
+        {"a modifier", {true, "ja_JP.UTF-8@mod", "UTF-8", ""}, Ja},
+        {"a locale that is not installed", {false, "C", "ANSI_X3.4-1968", ""}, En},
+        {"not installed, whatever the names say", {false, "ja_JP.UTF-8", "UTF-8", "ja"}, En},
+        {"another language", {true, "de_DE.UTF-8", "UTF-8", ""}, En},
+        {"Japanese messages to a terminal in EUC-JP", {true, "ja_JP.UTF-8", "EUC-JP", ""}, En},
+        {"Japanese messages to a terminal in ASCII (LC_CTYPE=C)", {true, "ja_JP.UTF-8", "ANSI_X3.4-1968", ""}, En},
+        {"Japanese in Shift_JIS", {true, "ja_JP.SJIS", "SHIFT_JIS", ""}, En},
+        {"LANGUAGE's first entry names the language", {true, "en_US.UTF-8", "UTF-8", "ja:en"}, Ja},
+        {"LANGUAGE's en counts, though no catalogue of gettext's is English", {true, "ja_JP.UTF-8", "UTF-8", "en:ja"},
+         En},
+        {"LANGUAGE's languages we lack are passed over", {true, "en_US.UTF-8", "UTF-8", "fr:de_DE:ja"}, Ja},
+        {"LANGUAGE without ja or en leaves the locale's language", {true, "ja_JP.UTF-8", "UTF-8", "fr:de"}, Ja},
+        {"LANGUAGE with a territory", {true, "en_GB.UTF-8", "UTF-8", "ja_JP"}, Ja},
+        {"LANGUAGE counts under C.UTF-8", {true, "C.UTF-8", "UTF-8", "ja"}, Ja},
+        {"C.UTF-8 alone is English", {true, "C.UTF-8", "UTF-8", ""}, En},
+        {"LANGUAGE does not count under C", {true, "C", "ANSI_X3.4-1968", "ja"}, En},
+        {"LANGUAGE does not count under POSIX", {true, "POSIX", "UTF-8", "ja"}, En},
+        {"LANGUAGE keeps the character set, here EUC-JP", {true, "ja_JP.eucJP", "EUC-JP", "ja"}, En},
+        {"empty entries of LANGUAGE are passed over", {true, "en_US.UTF-8", "UTF-8", "::ja"}, Ja},
     };
     for (const Row& row : rows) {
         INFO(row.name);
-        CHECK(ChooseLanguage(row.variables) == row.language);
+        CHECK(ChooseLanguage(row.locale) == row.language);
     }
 }
 
@@ -102,8 +102,7 @@ TEST_CASE("every message has the same arguments in both languages")
         const std::string_view english = CatalogueFor(En).Text(id);
         const std::string_view japanese = CatalogueFor(Ja).Text(id);
         CHECK(Placeholders(english) == Placeholders(japanese));
-        // Only the help and the window's warning are alike in both, besides the names.
-        CHECK((english != japanese || id == MessageId::GaveUp));
+        CHECK(english != japanese);
         // A sentence ends on a line break in both languages or in neither.
         CHECK(english.ends_with('\n') == japanese.ends_with('\n'));
     }

@@ -5,7 +5,13 @@ whole at the widths of common terminals: no caption (bold), katakana word or wor
 below split across lines, no number parted from its unit, no line wider than the terminal,
 flush left, and no warning from man or groff.
 
+voxtane-gen's Japanese --help, whose line ends are made by hand, passes the same check at
+80 columns, and more: a line that goes on in the next one ends only after a full stop, a
+comma or a closing bracket, or where an ASCII word meets the break, since nothing else
+tells a reader's eye where a word ends.
+
     manpage_ja.py <installed page>...
+    manpage_ja.py --help-of <command that runs voxtane-gen...> (under a Japanese UTF-8 locale)
 """
 import os
 import re
@@ -19,6 +25,11 @@ NAMED = ["回数指定", "オプション指定", "文字列", "文字種", "乱
          "初期値", "初期設定", "既定値", "四捨五入", "標準エラー出力", "終了ステータス", "最小エントロピー"]
 KANA_KANJI = re.compile("[\u3005\u3041-\u3096\u30A0-\u30FF\u4E00-\u9FFF]")
 TEXT_COLUMN = 14  # where a tagged paragraph's text starts, after a short tag
+HELP_WIDTH = 80
+TEXT_INDENT = 24  # where an option's text starts in the help
+# A hand-made line end that a reader sees as one: after a full stop, comma or closing
+# bracket, or after an ASCII word.
+HAND_MADE_END = re.compile(r"[、。）」:][ ]*$|[\x21-\x7E]$")
 
 failures = 0
 
@@ -65,6 +76,18 @@ def check(page, width, words):
     if warnings:
         fail(f"{name} at {width}: {warnings}")
     lines = re.sub(r".\x08", "", text).split("\n")
+    report(f"{name} at {width}", line_problems(lines, width, words), words)
+
+
+def report(what, problems, words):
+    if problems:
+        fail(f"{what}: " + "; ".join(problems))
+    else:
+        print(f"PASS: {what} columns keeps its {len(words)} words whole")
+
+
+def line_problems(lines, width, words, hand_made=False):
+    """What breaks the rules in lines set at that width."""
     problems = []
     for number, line in enumerate(lines):
         if columns(line) > width:
@@ -89,13 +112,41 @@ def check(page, width, words):
             problems.append(f"number parted from its unit at line {number + 1}: {tail[-6:]}／{head[:4]}")
         if tail.endswith("（"):
             problems.append(f"line {number + 1} ends with an opening bracket")
-    if problems:
-        fail(f"{name} at {width}: " + "; ".join(problems))
-    else:
-        print(f"PASS: {name} at {width} columns keeps its {len(words)} words whole")
+        if hand_made and not HAND_MADE_END.search(tail) and not re.match(r"[\x21-\x7E]", head):
+            problems.append(f"line {number + 1} ends inside a sentence: {tail[-6:]}／{head[:4]}")
+    return problems
+
+
+def check_help(command):
+    """voxtane-gen's Japanese help, whose lines are ended by hand."""
+    result = subprocess.run(command + ["--help"], capture_output=True, text=True)
+    if result.returncode != 0 or not result.stdout.startswith("使い方"):
+        fail(f"{command} --help is not the Japanese help: {result.stdout[:40]!r} {result.stderr.strip()}")
+        return
+    lines = result.stdout.split("\n")
+    katakana = set(re.findall("[\u30A0-\u30FF]{2,}", result.stdout))
+    words = katakana | set(NAMED)
+    # An option's text, and an example's, runs on at its column: each is a paragraph of its
+    # own, without its tag.
+    texts = []
+    for line in lines:
+        if re.match(r" {2,}(-|voxtane-gen)", line):
+            texts.append("")
+            tagged = len(line) > TEXT_INDENT and line[TEXT_INDENT - 1] == " " != line[TEXT_INDENT]
+            line = line[TEXT_INDENT:] if tagged else ""
+        elif line.startswith(" " * TEXT_INDENT):
+            line = line[TEXT_INDENT:]
+        texts.append(line)
+    report(f"the Japanese --help at {HELP_WIDTH}", line_problems(texts, HELP_WIDTH, words, hand_made=True) +
+           [f"line {n + 1} is {columns(line)} columns" for n, line in enumerate(lines) if columns(line) > HELP_WIDTH],
+           words)
 
 
 def main():
+    if sys.argv[1:2] == ["--help-of"]:
+        check_help(sys.argv[2:])
+        print(f"{failures} failed")
+        return 1 if failures else 0
     pages = sys.argv[1:]
     if not pages:
         fail("no page given")

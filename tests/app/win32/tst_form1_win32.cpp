@@ -860,8 +860,8 @@ TEST_CASE("the run button's tooltip gives the strength of one string under the c
     const RunButtonTip tip(shown);
     const auto hint = [&] { return tip.Text(); };
     // Default settings: 8 characters, digits weighing 4 of 92 slots among 62 characters.
-    CHECK(hint().rfind(L"強度（1 件あたり）\r\nシャノン エントロピー: ", 0) == 0);
-    CHECK(hint().find(L"ビット（1 文字 ") != std::wstring::npos);
+    CHECK(hint().rfind(L"強度（1 文字列あたり）\r\nシャノンエントロピー: ", 0) == 0);
+    CHECK(hint().find(L"ビット（1 文字あたり ") != std::wstring::npos);
 
     // Every control a run reads tells the window of its change in its own way: a click,
     // EN_CHANGE, a numeric field's new value. The texts themselves are FormCore's.
