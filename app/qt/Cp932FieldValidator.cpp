@@ -2,8 +2,8 @@
 
 #include "Cp932FieldFilter.h"
 #include "EventEdge.h"
+#include "FailureTexts.h"
 #include "PlatformServices.h"
-#include "WindowTexts.h"
 
 namespace voxtane {
 
@@ -18,7 +18,7 @@ QValidator::State Cp932FieldValidator::validate(QString& input, int& pos) const
     // proposed one; Invalid would throw away the part of a paste that fits. An edit that
     // cannot be fitted is refused whole.
     State state = Invalid;
-    AtEventEdge(StepFailedWarning.data(), [&] {
+    AtEventEdge(FailureTexts::WindowStepFailed, [&] {
         Cp932FieldEdit edit = FitCp932Edit(accepted_, input, pos, byteLimit_);
         if (edit.refused)
             MessageBeep();

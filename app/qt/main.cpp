@@ -1,11 +1,12 @@
 #include "DisplayCheck.h"
 #include "FormLayout.h"
-#include "TForm1.h"
+#include "RunWindow.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -25,10 +26,5 @@ int main(int argc, char* argv[])
     // Names the menu entry, so that docks on X11 and Wayland match the window to it.
     QApplication::setDesktopFileName(QStringLiteral(VOXTANE_APP_ID));
 
-    voxtane::TForm1 form;
-    voxtane::Form1 = &form;
-    form.show();
-    const int result = QApplication::exec();
-    voxtane::Form1 = nullptr;
-    return result;
+    return voxtane::RunWindow([] { return std::make_unique<voxtane::TForm1>(); });
 }

@@ -110,15 +110,18 @@ TEST_CASE("the mode switch sets the controls in their order and touches nothing 
         form.host.checked[LengthModeOption] = !pattern;
         form.host.checked[PatternModeOption] = pattern;
         form.host.checked[UpperCaseOption] = false;
-        const FakeFormHost before = form.host;
+        const auto checked = form.host.checked;
+        const auto texts = form.host.texts;
+        const auto shown = form.host.shown;
+        const auto list = form.host.list;
         form.core.ApplyMode();
         CHECK(form.host.log == (pattern ? patternMode : lengthMode));
         // The ticks, the texts, the numbers and the list stay; the controls that serve
         // both modes are never switched.
-        CHECK(form.host.checked == before.checked);
-        CHECK(form.host.texts == before.texts);
-        CHECK(form.host.shown == before.shown);
-        CHECK(form.host.list == before.list);
+        CHECK(form.host.checked == checked);
+        CHECK(form.host.texts == texts);
+        CHECK(form.host.shown == shown);
+        CHECK(form.host.list == list);
         for (ControlId shared :
              {ExcludedCharsLabel, ExcludedCharsField, CountLabel, CountField, ClipboardOption, RunButton, ResultList})
             CHECK(form.host.enabled[shared]);
@@ -446,11 +449,12 @@ TEST_CASE("a step that fails outside a run is shown in a warning box once the ev
         REQUIRE(form.host.warnings.size() == 2);
         CHECK(form.host.warnings[1].text == "操作を完了できませんでした。\nunknown failure");
     }
-    SUBCASE("a box that could not be shown does not hold back the next failure")
+    SUBCASE("a box that could not be shown goes to the last resort and does not hold back the next failure")
     {
         form.host.whileWarningShows = [] { throw std::runtime_error("no box"); };
         fail("the first");
-        CHECK_THROWS(form.core.ShowQueuedWarning());
+        form.core.ShowQueuedWarning();
+        CHECK(form.host.lastResort == "操作を完了できませんでした。\nthe first");
         fail("the second");
         CHECK(form.host.log.back() == "queue warning");
     }
