@@ -58,7 +58,7 @@ bool FormCore::FormActivate(bool fromOwnWindow)
     if (activated_ && !fromOwnWindow)
         return false;
     activated_ = true;
-    host_.Failures().Activation([this] {
+    host_.Failures().Activation(fromOwnWindow, [this] {
         random_.Randomize();
         ApplyMode();
     });

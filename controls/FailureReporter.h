@@ -39,13 +39,14 @@ public:
     // A run that failed: RunFailed and the reason, at once.
     void RunFailed(std::exception_ptr failure) noexcept;
 
-    // Runs the step of an activation of the window. When the activation is the return
-    // from a failure box of this reporter, what the step throws is dropped: the user has
-    // just been told why, and a box at every return would never end.
+    // Runs the step of an activation of the window; `fromOwnWindow`: the program's previous
+    // active window was another of its own. When the activation is the return from a
+    // failure box of this reporter, what the step throws is dropped: the user has just been
+    // told why, and a box at every return would never end.
     template <typename Step>
-    void Activation(Step&& step)
+    void Activation(bool fromOwnWindow, Step&& step)
     {
-        const bool fromFailureBox = std::exchange(failureBoxClosed_, false);
+        const bool fromFailureBox = std::exchange(failureBoxClosed_, false) && fromOwnWindow;
         try {
             std::forward<Step>(step)();
         } catch (...) {

@@ -802,6 +802,7 @@ void TestForm1Behaviour::fieldAndWindowFailingInOneEventShowOneBox()
     QTest::keyClick(field, Qt::Key_5);
     QTRY_COMPARE(closer.boxes, 2);
     QCOMPARE(closer.seen.text, QStringLiteral("数値欄の操作を完了できませんでした。\nno memory left"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 // The window's random source fails as it is made: the program ends with status 1, says

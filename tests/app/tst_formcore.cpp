@@ -243,7 +243,7 @@ TEST_CASE("a copy that fails is reported after the scroll; the list keeps the st
     Form form;
     form.host.clipboardHeldByAnother = true;
     form.core.Run();
-    CHECK(Actions(form.host.log) == Log{"list", "select", "copy", "scroll 1000", "warn"});
+    CHECK(Actions(form.host.log) == Log{"list", "select", "copy", "scroll 1000", "warn", "queue warning"});
     REQUIRE(form.host.warnings.size() == 1);
     CHECK(form.host.warnings[0].title == "警告");
     CHECK(form.host.warnings[0].text == CopyFailedWarning);
@@ -259,7 +259,7 @@ TEST_CASE("a run that gives up keeps the lines made before, warns, and neither c
         Form<GiveUpAfterSource> form((failingLine - 1) * 8, 0u, 62u);
         form.host.shown[CountField] = 50;
         form.core.Run();
-        CHECK(Actions(form.host.log) == Log{"list", "warn"});
+        CHECK(Actions(form.host.log) == Log{"list", "warn", "queue warning"});
         REQUIRE(form.host.warnings.size() == 1);
         CHECK(form.host.warnings[0].title == "警告");
         CHECK(form.host.warnings[0].text == GiveUpWarning);
@@ -272,7 +272,8 @@ TEST_CASE("a run whose random source fails says why, leaves the list as it was, 
 {
     Form<FailingRandomSource> form;
     form.core.Run();
-    CHECK(Actions(form.host.log) == Log{"warn"});
+    // The box holds the gate until the event is done: the queued call opens it.
+    CHECK(Actions(form.host.log) == Log{"warn", "queue warning"});
     REQUIRE(form.host.warnings.size() == 1);
     CHECK(form.host.warnings[0].title == "警告");
     CHECK(form.host.warnings[0].text == std::string("乱数文字列を作れませんでした。\n") + FailingRandomSource::Reason);

@@ -152,7 +152,7 @@ TEST_CASE("an activation that returns from a failure box does not report its fai
     FailureReporter reporter(toolkit);
     const auto failingActivation = [&] {
         try {
-            reporter.Activation([] { throw std::runtime_error("no seed"); });
+            reporter.Activation(true, [] { throw std::runtime_error("no seed"); });
         } catch (...) {
             reporter.StepFailed(WindowStep, std::current_exception());
         }
@@ -178,13 +178,22 @@ TEST_CASE("an activation that returns from a failure box does not report its fai
     CHECK(toolkit.log.back() == "queue");
 }
 
+TEST_CASE("an activation from another program's window after a failure box reports its failure")
+{
+    FakeToolkit toolkit;
+    FailureReporter reporter(toolkit);
+    reporter.StepFailed(FieldStep, Failure("no memory left"));
+    reporter.ShowWaiting();
+    CHECK_THROWS_AS(reporter.Activation(false, [] { throw std::runtime_error("no seed"); }), std::runtime_error);
+}
+
 TEST_CASE("the return from a box that tells of no failure reports the activation's failure")
 {
     FakeToolkit toolkit;
     FailureReporter reporter(toolkit);
     reporter.ShowNow("指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
     reporter.ShowWaiting();
-    CHECK_THROWS_AS(reporter.Activation([] { throw std::runtime_error("no seed"); }), std::runtime_error);
+    CHECK_THROWS_AS(reporter.Activation(true, [] { throw std::runtime_error("no seed"); }), std::runtime_error);
 }
 
 TEST_CASE("where no box can be shown or queued, the last resort says it and the gate opens")
