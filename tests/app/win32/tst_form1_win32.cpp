@@ -1041,6 +1041,10 @@ TEST_CASE("a field's failure and the window's in one message show one box")
 TEST_CASE("a window that cannot be made ends the program with status 1, its reason on standard error and in a box")
 {
     Libraries libraries;
+    // The windows of earlier cases posted their quit on being destroyed; a box's own loop
+    // would end at once on it, as it should at a program's end.
+    for (MSG quit; PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);) {
+    }
     BoxCounter counter;
     int status = 0;
     const std::string written = StandardErrorOf([&] {
