@@ -19,8 +19,8 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication application(argc, argv);
-    // No display name: Qt would append it to every window title, the warning box's
-    // "警告" included, and each window's title is its own.
+    // No display name: Qt would append it to every window title, the warning box's caption
+    // included, and each window's title is its own.
     QApplication::setApplicationName(QString::fromUtf8(voxtane::ApplicationTitle.data(),
                                                        static_cast<qsizetype>(voxtane::ApplicationTitle.size())));
     // Names the menu entry, so that docks on X11 and Wayland match the window to it.

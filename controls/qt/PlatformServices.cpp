@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 namespace voxtane {
