@@ -1,5 +1,6 @@
 #include "FormCore.h"
 
+#include "FailureTexts.h"
 #include "OutputListBuffer.h"
 #include "RunRules.h"
 #include "RunSettings.h"
@@ -33,17 +34,6 @@ std::optional<RunOutput> MakeRun(const GenerationSettings& settings, RandomSourc
     return run;
 }
 
-std::string Reason(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return std::string(UnknownFailureReason);
-    }
-}
-
 } // namespace
 
 EventEffects EffectsOfClick(const ControlLayout& control)
@@ -69,16 +59,10 @@ bool FormCore::FormActivate(bool fromOwnWindow)
     if (activated_ && !fromOwnWindow)
         return false;
     activated_ = true;
-    // The return from a failure's box is an activation too. Should the same step fail
-    // there again, the user has just been told why; a box at every return would never end.
-    const bool fromFailureBox = std::exchange(failureBoxShown_, false);
-    try {
+    host_.Failures().Activation(fromOwnWindow, [this] {
         random_.Randomize();
         ApplyMode();
-    } catch (...) {
-        if (!fromFailureBox)
-            throw;
-    }
+    });
     return true;
 }
 
@@ -157,9 +141,9 @@ void FormCore::Run()
         // A new seed for every run, so that no state of the random source outlives a run.
         random_.Randomize();
         run = MakeRun(SettingsFromControls(controls), random_);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         // Nothing is shown yet, so the list keeps the last run's strings.
-        host_.ShowWarning(WarningCaption, std::string(RunFailedWarning) + "\n" + failure.what());
+        host_.Failures().RunFailed(std::current_exception());
         return;
     }
     if (!run)
@@ -170,7 +154,7 @@ void FormCore::Run()
     const std::u16string listText = run->lines.ListText();
     host_.SetListText(listText);
     if (run->outcome == BatchOutcome::boGaveUp) {
-        host_.ShowWarning(WarningCaption, GiveUpWarning);
+        host_.Failures().ShowNow(GiveUpWarning);
         return;
     }
     bool copied = true;
@@ -181,7 +165,7 @@ void FormCore::Run()
     }
     host_.ScrollListUp(RunScrollBackLines);
     if (!copied)
-        host_.ShowWarning(WarningCaption, CopyFailedWarning);
+        host_.Failures().ShowNow(CopyFailedWarning);
 }
 
 void FormCore::ShowStrengthHint()
@@ -192,29 +176,12 @@ void FormCore::ShowStrengthHint()
 
 void FormCore::StepFailed(std::exception_ptr failure) noexcept
 {
-    if (queuedWarning_)
-        return;
-    try {
-        queuedWarning_ = std::string(StepFailedWarning) + "\n" + Reason(failure);
-        host_.ShowQueuedWarningAfterEvent();
-    } catch (...) {
-        queuedWarning_.reset();
-    }
+    host_.Failures().StepFailed(FailureTexts::WindowStepFailed, std::move(failure));
 }
 
-void FormCore::ShowQueuedWarning()
+void FormCore::ShowQueuedWarning() noexcept
 {
-    if (!queuedWarning_)
-        return;
-    // Kept until the box is closed, so a failure inside the box's own loop adds no other.
-    failureBoxShown_ = true;
-    try {
-        host_.ShowWarning(WarningCaption, *queuedWarning_);
-    } catch (...) {
-        queuedWarning_.reset();
-        throw;
-    }
-    queuedWarning_.reset();
+    host_.Failures().ShowWaiting();
 }
 
 } // namespace voxtane

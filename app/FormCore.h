@@ -27,7 +27,7 @@ EventEffects EffectsOfChange(const ControlLayout& control);
 
 // Every decision of the main window, in plain C++: the toolkit reports events to it and
 // does what it asks through FormHost. Keeps no state but whether the window has been
-// activated yet and the failure warning waiting to be shown.
+// activated yet; its warnings go through the host's FailureReporter.
 class FormCore {
 public:
     FormCore(FormHost& host, RandomSource& random);
@@ -36,8 +36,8 @@ public:
     // was another of its own (a warning box, say), not another program's. The first
     // activation counts whatever it came from; after it only a return from one of the
     // program's own windows does. A counted activation seeds the generator, then applies
-    // the mode. Returns whether it counted. A failure of the activation that follows a
-    // failure's own box is not reported again.
+    // the mode. Returns whether it counted. A failure of the activation that returns from
+    // a failure box is not reported again (FailureReporter::Activation).
     bool FormActivate(bool fromOwnWindow);
 
     // The user clicked a control (a button, a check box, a mode option), or changed the
@@ -63,12 +63,11 @@ public:
     void ShowStrengthHint();
 
     // A step outside a run threw at the edge of an event: the user is told why in a
-    // warning box, shown once that event is done. While one waits or is open, a further
-    // failure (the same step failing again as the box's own loop runs) adds none.
-    // Adds nothing either when the warning's text cannot be made.
+    // warning box, shown once that event is done, as the host's FailureReporter does it
+    // (StepFailed): while a box waits or is open, a further failure adds none.
     void StepFailed(std::exception_ptr failure) noexcept;
-    // The host's call once the event is done: shows the waiting warning, if any.
-    void ShowQueuedWarning();
+    // The toolkit's call once the event is done: shows the waiting warning, if any.
+    void ShowQueuedWarning() noexcept;
 
 private:
     RunControls ReadRunControls() const;
@@ -77,8 +76,6 @@ private:
     FormHost& host_;
     RandomSource& random_;
     bool activated_ = false;
-    std::optional<std::string> queuedWarning_;
-    bool failureBoxShown_ = false;  // until the next activation
 };
 
 } // namespace voxtane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailureReporter.h"
 #include "FormLayout.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace voxtane {
 enum class CaptionTone { Normal, Greyed };
 
 // What the window's decisions (FormCore) need of a toolkit: read a control, show the
-// list, copy, scroll, warn, switch a control. Texts are UTF-8 unless said otherwise.
+// list, copy, scroll, switch a control, and the reporter that warns. Texts are UTF-8 unless said otherwise.
 class FormHost {
 public:
     virtual ~FormHost() = default;
@@ -38,11 +39,9 @@ public:
     // Scrolls the output list up by display lines, counted after wrapping.
     virtual void ScrollListUp(int displayLines) = 0;
 
-    // A modal box with the warning icon, the title and one button "OK"; returns when closed.
-    virtual void ShowWarning(std::string_view title, std::string_view text) = 0;
-    // Calls FormCore::ShowQueuedWarning once the event being handled is done (a posted
-    // message, a queued call), where a modal box may run a message loop of its own.
-    virtual void ShowQueuedWarningAfterEvent() = 0;
+    // The program's failure reporter, which the window shares with its numeric fields:
+    // every warning box goes through it.
+    virtual FailureReporter& Failures() = 0;
 
     // Enables or disables a control; a disabled one shows greyed and takes no input.
     virtual void SetEnabled(ControlId id, bool enabled) = 0;

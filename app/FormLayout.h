@@ -191,8 +191,8 @@ std::span<const NumericFieldLayout> NumericFieldLayouts();
 // A numeric field's stored properties; null for any other control.
 const NumericFieldLayout* StoredProperties(ControlId id);
 
-// Applies a numeric field's stored properties as the form loader does: the field marked
-// as reading, the properties in their order. After every control is read the caller
+// Applies a numeric field's stored properties: the field marked as reading, the
+// properties in their order. After every control is read the caller
 // clears the reading mark and calls Loaded() on each field, which shows its value once.
 template <typename Field>
 void ApplyStoredProperties(Field& field, const NumericFieldLayout& layout)

@@ -4,23 +4,8 @@
 #include <string_view>
 
 // Texts both windows show or hand over (UTF-8), kept in one place so the two say the same.
+// What a failure box says is in FailureTexts.h, shared with the numeric fields.
 namespace voxtane {
-
-// The caption of every warning box.
-inline constexpr std::string_view WarningCaption = "警告";
-
-// When a run fails (the system's random source, say); the reason follows on a line of its own.
-inline constexpr std::string_view RunFailedWarning = "乱数文字列を作れませんでした。";
-
-// When a step outside a run fails (the window's own handling of a click, a key, its
-// activation); the reason follows on a line of its own.
-inline constexpr std::string_view StepFailedWarning = "操作を完了できませんでした。";
-
-// The reason of a failure that carries no message of its own.
-inline constexpr std::string_view UnknownFailureReason = "unknown failure";
-
-// When the window itself cannot be made; the reason follows on a line of its own.
-inline constexpr std::string_view WindowFailedError = "ウィンドウを作れませんでした。";
 
 // When the clipboard stays another program's after a second try.
 inline constexpr std::string_view CopyFailedWarning = "乱数文字列をクリップボードにコピーできませんでした。";

@@ -6,8 +6,9 @@
 
 namespace voxtane {
 
-// What the numeric edit's logic needs of the edit control underneath it. The widget
-// implements it on a QLineEdit; tests implement it without a window.
+// What the numeric edit's logic needs of the edit control underneath it. Each toolkit's
+// TNValEdit implements it on its edit control (a QLineEdit, a subclassed EDIT); tests
+// implement it without a window.
 class NValEditHost {
 public:
     virtual ~NValEditHost() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Every text the numeric edit shows (UTF-8), in one place.
+// Every text the numeric edit shows (UTF-8), in one place; what its failure box says is in
+// FailureTexts.h, shared with the window.
 namespace voxtane::NValEditTexts {
 
 // The design-time messages of the setters and of SetValue.
@@ -14,13 +15,6 @@ inline constexpr const char* ValueZeroed = "最大桁数を超えるため Value
 inline constexpr const char* ValueMadePositive = "Value を正の数に変換します";
 inline constexpr const char* FixDecimalInvalid = "値が不正です";
 inline constexpr const char* DecimalsCut = "Value の小数桁数を指定桁数に変更します";
-
-// A step of the field's own events that failed: the box's caption, and its text ahead of
-// the reason, which follows on a line of its own.
-inline constexpr const char* FailureCaption = "警告";
-inline constexpr const char* FailureWarning = "数値欄の操作を完了できませんでした。";
-// The reason of a failure that carries no message.
-inline constexpr const char* UnknownFailure = "unknown failure";
 
 // The edit menu of the Qt field.
 inline constexpr const char* MenuUndo = "元に戻す(&U)";

@@ -1,8 +1,8 @@
 #include "Cp932FieldValidator.h"
 
 #include "EventEdge.h"
+#include "FailureTexts.h"
 #include "PlatformServices.h"
-#include "WindowTexts.h"
 
 namespace voxtane {
 
@@ -17,7 +17,7 @@ QValidator::State Cp932FieldValidator::validate(QString& input, int& pos) const
     // proposed one; Invalid would throw away the part of a paste that fits. An edit that
     // cannot be fitted is refused whole.
     State state = Invalid;
-    AtEventEdge(StepFailedWarning.data(), [&] {
+    AtEventEdge(FailureTexts::WindowStepFailed, [&] {
         const Cp932FieldEdit edit =
             filter_.Fit(std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()),
                                             static_cast<std::size_t>(input.size())),

@@ -1,10 +1,10 @@
 #include "OutputList.h"
 
 #include "EventEdge.h"
+#include "FailureTexts.h"
 #include "OutputListBuffer.h"
 #include "ScrollBack.h"
 #include "SensitiveClipboard.h"
-#include "WindowTexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -56,7 +56,7 @@ QMimeData* OutputList::createMimeDataFromSelection() const
 {
     // Nothing rather than the strings unmarked, should the marked copy fail.
     QMimeData* data = nullptr;
-    AtEventEdge(StepFailedWarning.data(), [&] {
+    AtEventEdge(FailureTexts::WindowStepFailed, [&] {
         const QString selected = textCursor().selection().toPlainText();
         data = SensitiveMimeData(QString::fromStdU16String(ClipboardText(selected.toStdU16String())));
     });

@@ -5,6 +5,7 @@
 #include "LabelPanel.h"
 #include "ModeOptionKeys.h"
 #include "OutputList.h"
+#include "PlatformServices.h"
 #include "QtKeys.h"
 #include "SensitiveClipboard.h"
 #include "SystemRandomSource.h"
@@ -13,14 +14,9 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 
-#include <cstdio>
-
 namespace voxtane {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -73,32 +69,7 @@ public:
     }
     void ScrollListUp(int displayLines) override { form_.list_->ScrollUpDisplayLines(displayLines); }
 
-    void ShowWarning(std::string_view title, std::string_view text) override
-    {
-        QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::NoButton, &form_);
-        // A button of its own, so its caption is "OK" whatever translation is loaded.
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.exec();
-        // The window that owns a closed modal box is active again. A window manager sees
-        // to that; without one (offscreen, a bare X server) nothing would.
-        form_.activateWindow();
-    }
-    void ShowQueuedWarningAfterEvent() override
-    {
-        QMetaObject::invokeMethod(
-            &form_,
-            [this] {
-                try {
-                    form_.core_.ShowQueuedWarning();
-                } catch (const std::exception& failure) {
-                    // The box itself failed: standard error is all that is left.
-                    std::fprintf(stderr, "voxtane: %s\n", failure.what());
-                } catch (...) {
-                    std::fprintf(stderr, "voxtane: the warning box could not be shown\n");
-                }
-            },
-            Qt::QueuedConnection);
-    }
+    FailureReporter& Failures() override { return voxtane::Failures(); }
 
     void SetEnabled(ControlId id, bool enabled) override { form_.controls_.at(id)->setEnabled(enabled); }
     void SetCaptionTone(ControlId id, CaptionTone tone) override { form_.Find<LabelPanel>(id)->SetTone(tone); }

@@ -62,7 +62,4 @@ private:
     FormCore core_;
 };
 
-// The main window of the running program, as the start-up creates it.
-extern TForm1* Form1;
-
 } // namespace voxtane

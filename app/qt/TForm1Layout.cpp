@@ -1,6 +1,6 @@
-// The window's widgets, made from its layout table as the form loader would: each control
-// created in turn with its stored properties, the numeric fields with their reading state
-// set; when every control is read, each numeric field's Loaded shows its value once.
+// The window's widgets, made from its layout table: each control created in turn with its
+// stored properties, the numeric fields marked as reading them; when every control is
+// made, each numeric field's Loaded shows its value once.
 #include "TForm1.h"
 
 #include "Cp932FieldValidator.h"

@@ -1,11 +1,12 @@
 #include "DisplayCheck.h"
 #include "FormLayout.h"
-#include "TForm1.h"
+#include "RunWindow.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -18,17 +19,12 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication application(argc, argv);
-    // No display name: Qt would append it to every window title, the warning box's
-    // "警告" included, and each window's title is its own.
+    // No display name: Qt would append it to every window title, the warning box's caption
+    // included, and each window's title is its own.
     QApplication::setApplicationName(QString::fromUtf8(voxtane::ApplicationTitle.data(),
                                                        static_cast<qsizetype>(voxtane::ApplicationTitle.size())));
     // Names the menu entry, so that docks on X11 and Wayland match the window to it.
     QApplication::setDesktopFileName(QStringLiteral(VOXTANE_APP_ID));
 
-    voxtane::TForm1 form;
-    voxtane::Form1 = &form;
-    form.show();
-    const int result = QApplication::exec();
-    voxtane::Form1 = nullptr;
-    return result;
+    return voxtane::RunWindow([] { return std::make_unique<voxtane::TForm1>(); });
 }

@@ -1,9 +1,5 @@
 #include "CreationError.h"
 
-#include "FormLayout.h"
-#include "Utf16Text.h"
-#include "WindowTexts.h"
-
 #include <string>
 
 namespace voxtane {
@@ -21,7 +17,7 @@ std::string Describe(std::string_view failed, std::string_view call, DWORD code)
 } // namespace
 
 CreationError::CreationError(std::string_view failed, std::string_view call, DWORD code)
-    : std::runtime_error(Describe(failed, call, code)), code_(code)
+    : std::runtime_error(Describe(failed, call, code))
 {
 }
 
@@ -30,19 +26,6 @@ HWND Created(HWND window, std::string_view failed, std::string_view call)
     if (!window)
         throw CreationError(failed, call, GetLastError());
     return window;
-}
-
-void ReportStartFailure(std::string_view reason)
-{
-    std::string line = "voxtane: the window could not be created: ";
-    line.append(reason).append("\n");
-    if (const HANDLE error = GetStdHandle(STD_ERROR_HANDLE); error && error != INVALID_HANDLE_VALUE) {
-        DWORD written = 0;
-        WriteFile(error, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    }
-    // Where there is no display, the box is refused and the line above is all there is.
-    const std::wstring text = Utf8ToWide(std::string(WindowFailedError) + "\n" + std::string(reason));
-    MessageBoxW(nullptr, text.c_str(), Utf8ToWide(Form1Layout.caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace voxtane

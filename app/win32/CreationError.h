@@ -13,18 +13,10 @@ namespace voxtane {
 class CreationError : public std::runtime_error {
 public:
     CreationError(std::string_view failed, std::string_view call, DWORD code);
-    DWORD Code() const { return code_; }
-
-private:
-    DWORD code_;
 };
 
 // `window` when the call made one; otherwise a CreationError naming `failed` and `call`,
 // with the thread's last error.
 HWND Created(HWND window, std::string_view failed, std::string_view call = "CreateWindowExW");
-
-// The program cannot open its window: says why on standard error, for whoever started it
-// from a console or a script, and in a box where one can be shown.
-void ReportStartFailure(std::string_view reason);
 
 } // namespace voxtane

@@ -2,15 +2,16 @@
 
 #include "Cp932.h"
 #include "CreationError.h"
+#include "FailureTexts.h"
 #include "NamedAccessible.h"
 #include "OutputListBuffer.h"
+#include "PlatformServices.h"
 #include "SensitiveClipboard.h"
 #include "Utf16Text.h"
 #include "WindowTexts.h"
 
 #include <commctrl.h>
 #include <richedit.h>
-
 
 namespace voxtane {
 namespace {
@@ -136,12 +137,12 @@ LRESULT CALLBACK OutputList::SubclassProc(HWND hwnd, UINT message, WPARAM wParam
     try {
         return HandleMessage(hwnd, message, wParam, lParam, *reinterpret_cast<OutputList*>(refData));
     } catch (...) {
-        // Nothing may unwind into the system's code. A copy that failed copies nothing, and
-        // says so as a refused key does; any other message gets its standard answer.
-        if (message == WM_COPY || message == WM_KEYDOWN) {
-            MessageBeep(MB_OK);
+        // Nothing may unwind into the system's code: the failure box says why, once the
+        // message is done. A copy that failed copies nothing; any other message gets its
+        // standard answer.
+        Failures().StepFailed(FailureTexts::WindowStepFailed, std::current_exception());
+        if (message == WM_COPY || message == WM_KEYDOWN)
             return 0;
-        }
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
 }
@@ -172,8 +173,10 @@ LRESULT OutputList::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         // What the user copies out of the list is marked like the run's own copy, with
         // CR LF line breaks, so the strings stay out of a clipboard history by this route
         // too.
-        if (const std::u16string text = SelectedText(hwnd); !text.empty())
-            CopySensitiveText(hwnd, text, Utf8ToCp932LeavingOut(Utf16ToUtf8(text)));
+        // A clipboard another program kept is told as a run's copy tells it.
+        if (const std::u16string text = SelectedText(hwnd);
+            !text.empty() && !CopySensitiveText(hwnd, text, Utf8ToCp932LeavingOut(Utf16ToUtf8(text))))
+            Failures().Warn(CopyFailedWarning);
         return 0;
     case WM_NCDESTROY:
         RemoveWindowSubclass(hwnd, SubclassProc, SubclassId);

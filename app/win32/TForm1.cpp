@@ -7,7 +7,6 @@
 #include "SensitiveClipboard.h"
 #include "SystemRandomSource.h"
 #include "Win32Keys.h"
-#include "WindowTexts.h"
 #include "Utf16Text.h"
 
 #include <commctrl.h>
@@ -108,16 +107,6 @@ LRESULT TForm1::OnFailure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void TForm1::ShowQueuedWarning()
-{
-    try {
-        core_.ShowQueuedWarning();
-    } catch (...) {
-        // The box itself failed: a beep is all that is left.
-        MessageBeep(MB_ICONERROR);
-    }
-}
-
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
@@ -126,9 +115,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         OnCreate();
-        return 0;
-    case QueuedWarningMessage:
-        ShowQueuedWarning();
         return 0;
     case WM_COMMAND:
         OnCommand(GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_CMD(wParam, lParam));
@@ -286,11 +272,6 @@ void TForm1::SetListText(std::u16string_view text)
 bool TForm1::CopySensitiveText(std::u16string_view text, std::string_view cp932)
 {
     return voxtane::CopySensitiveText(hwnd_, std::u16string(text), std::string(cp932));
-}
-
-void TForm1::ShowWarning(std::string_view title, std::string_view text)
-{
-    MessageBoxW(hwnd_, Utf8ToWide(text).c_str(), Utf8ToWide(title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void TForm1::SetCaptionTone(ControlId id, CaptionTone tone)

@@ -4,6 +4,7 @@
 #include "FormCore.h"
 #include "FormFonts.h"
 #include "OutputList.h"
+#include "PlatformServices.h"
 #include "RandomSource.h"
 #include "TNValEdit.h"
 
@@ -65,9 +66,6 @@ private:
             core_.StepFailed(std::current_exception());
         }
     }
-    // Posted to show the failure warning the core holds.
-    static constexpr UINT QueuedWarningMessage = WM_APP + 1;
-    void ShowQueuedWarning();
 
     void OnCreate();
     void OnCommand(int dialogId, UINT code);
@@ -93,8 +91,7 @@ private:
     void SelectAllOfList() override { list_.SelectAll(); }
     bool CopySensitiveText(std::u16string_view text, std::string_view cp932) override;
     void ScrollListUp(int displayLines) override { list_.ScrollUp(displayLines); }
-    void ShowWarning(std::string_view title, std::string_view text) override;
-    void ShowQueuedWarningAfterEvent() override { PostMessageW(hwnd_, QueuedWarningMessage, 0, 0); }
+    FailureReporter& Failures() override { return voxtane::Failures(); }
     void SetEnabled(ControlId id, bool enabled) override { EnableWindow(Control(id), enabled); }
     void SetCaptionTone(ControlId id, CaptionTone tone) override;
     void SetStrengthHint(std::string_view text) override;

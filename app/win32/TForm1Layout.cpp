@@ -1,6 +1,6 @@
-// The window's controls, made from the layout table as the form loader makes them: each
-// in turn with its stored properties, the numeric fields with their reading state set;
-// when every control is made, each numeric field's Loaded shows its value once.
+// The window's controls, made from the layout table: each in turn with its stored
+// properties, the numeric fields marked as reading them; when every control is made, each
+// numeric field's Loaded shows its value once.
 //
 // The layout holds a container panel of the mode radio buttons over two framing bevels.
 // Here the bevels are painted by the window, under every control, and the radio buttons
@@ -8,8 +8,6 @@
 // would have to lie either above the fields it overlaps or after them in the tab order.
 // So the table's one order is the order of creation, of Tab and of the z-order that
 // screen readers walk.
-#include "NValKeyEntry.h"
-
 #include "TForm1.h"
 
 #include "CreationError.h"
@@ -19,7 +17,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace voxtane {
@@ -64,12 +63,6 @@ WindowKind WindowKindOf(ControlKind kind)
     }
 }
 
-const NumericFieldLayout& NumericLayout(ControlId id)
-{
-    const auto fields = NumericFieldLayouts();
-    return *std::find_if(fields.begin(), fields.end(), [id](const NumericFieldLayout& field) { return field.id == id; });
-}
-
 } // namespace
 
 HWND TForm1::Control(ControlId id) const
@@ -105,7 +98,10 @@ void TForm1::CreateControls()
                 throw CreationError(control.name, "CreateWindowExW", static_cast<DWORD>(error.code().value()));
             }
             TNValEdit& field = *numericFields_.back();
-            ApplyStoredProperties(field, NumericLayout(control.id));
+            const NumericFieldLayout* stored = StoredProperties(control.id);
+            if (!stored)
+                throw std::logic_error("the layout holds no stored properties for " + std::string(control.name));
+            ApplyStoredProperties(field, *stored);
             field.SetOnValueChanged(
                 [this, changed = control.id](TNValEdit&) { Guarded([&] { core_.Changed(changed); }); });
             continue;

@@ -1,14 +1,20 @@
 #include "PlatformServices.h"
 
-#include "NValEditTexts.h"
-
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 namespace voxtane {
 namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::function<void()>& beepHandler()
 {
@@ -29,40 +35,51 @@ std::function<void(const QString&)>& showMessageHandler()
 WarningHandler& warningHandler()
 {
     static WarningHandler handler = [](const QString& caption, const QString& text) {
-        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+        const QPointer<QWidget> owner = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);
+        // A button of its own, so its caption is "OK" whatever translation is loaded.
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
+        // The window that owns a closed modal box is active again. A window manager sees
+        // to that; without one (offscreen, a bare X server) nothing would.
+        if (owner)
+            owner->activateWindow();
     };
     return handler;
 }
 
-// A warning box waits in the event queue or is open.
-bool warningUnderWay = false;
-
-void showWarning(const QString& text) noexcept
-{
-    try {
-        warningHandler()(QString::fromUtf8(NValEditTexts::FailureCaption), text);
-    } catch (...) {
-        QApplication::beep();
+class QtFailureToolkit final : public FailureToolkit {
+public:
+    void ShowWaitingAfterEvent(FailureReporter& reporter) override
+    {
+        if (!qApp)
+            throw std::logic_error("no application to queue the warning on");
+        QMetaObject::invokeMethod(qApp, [&reporter] { reporter.ShowWaiting(); }, Qt::QueuedConnection);
     }
-    warningUnderWay = false;
-}
+
+    void ShowWarning(std::string_view caption, std::string_view text) override
+    {
+        if (!qApp)
+            throw std::logic_error("no application to show the warning on");
+        warningHandler()(FromUtf8(caption), FromUtf8(text));
+    }
+
+    void LastResort(std::string_view text) noexcept override
+    {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+        std::fflush(stderr);
+        if (qApp)
+            QApplication::beep();
+    }
+};
 
 } // namespace
 
-void QueueFailureWarning(const char* what, const char* reason) noexcept
+FailureReporter& Failures()
 {
-    if (warningUnderWay)
-        return;
-    try {
-        const QString text = QString::fromUtf8(what) + QLatin1Char('\n')
-                           + QString::fromUtf8(reason ? reason : NValEditTexts::UnknownFailure);
-        warningUnderWay = true;
-        QMetaObject::invokeMethod(qApp, [text] { showWarning(text); }, Qt::QueuedConnection);
-    } catch (...) {
-        warningUnderWay = false;
-        QApplication::beep();
-    }
+    static QtFailureToolkit toolkit;
+    static FailureReporter reporter(toolkit);
+    return reporter;
 }
 
 void MessageBeep()

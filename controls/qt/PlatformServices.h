@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailureReporter.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,12 +14,10 @@ void MessageBeep();
 // A modal message box with one OK button, used at design time.
 void ShowMessage(const QString& message);
 
-// A step that failed outside a run, told in a warning box (caption 警告): `what` on the
-// first line, the reason (nullptr: none known) on the next. The box opens once the event
-// under way is done, since a box opened inside a focus or key event would run an event
-// loop in the middle of it. While one box waits or is open, later failures are dropped:
-// a fault that repeats with every event shows once.
-void QueueFailureWarning(const char* what, const char* reason) noexcept;
+// The program's failure reporter on Qt, shared by the window and its numeric fields: its
+// box is a QMessageBox owned by the active window, shown from a queued call once the
+// event under way is done; its last resort is standard error and a beep.
+FailureReporter& Failures();
 
 // Tests swap these to count beeps and capture messages and warnings; each returns the
 // previous one. Offscreen, QApplication::beep() is silent anyway.

@@ -1,7 +1,7 @@
 #include "TNValEdit.h"
 
 #include "EventEdge.h"
-#include "NValEditTexts.h"
+#include "FailureTexts.h"
 #include "PlatformServices.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent)
 
 void TNValEdit::changeEvent(QEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         QLineEdit::changeEvent(event);
         // The text colour of the palette is this control's font colour.
         if (event->type() != QEvent::PaletteChange)

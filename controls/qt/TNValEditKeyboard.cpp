@@ -5,7 +5,7 @@
 
 #include "Cp932.h"
 #include "EventEdge.h"
-#include "NValEditTexts.h"
+#include "FailureTexts.h"
 #include "PlatformServices.h"
 #include "QtKeys.h"
 
@@ -84,7 +84,7 @@ bool TNValEdit::event(QEvent* event)
 
 void TNValEdit::keyPressEvent(QKeyEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         const Key key = KeyOf(*event);
         if (keyEntry.OfferedToWindow(key, WindowTakes())) {
             event->ignore();
@@ -165,7 +165,7 @@ void TNValEdit::TypeCharacter(char key)
 
 void TNValEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         // A composition is never shown; committed text is typed like keys, byte by byte, so
         // a double-byte character changes nothing.
         for (const char key : Utf8ToCp932LeavingOut(event->commitString().toStdString()))

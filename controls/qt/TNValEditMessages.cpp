@@ -5,6 +5,7 @@
 
 #include "Cp932.h"
 #include "EventEdge.h"
+#include "FailureTexts.h"
 #include "NValEditTexts.h"
 #include "PlatformServices.h"
 
@@ -35,7 +36,7 @@ void TNValEdit::ConnectTextSignals()
 
 void TNValEdit::TextChanged()
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         const bool edited = std::exchange(userEdited_, false);
         TextChangeReported();
         // Own writes, and the standard course of a command (its own step follows), stay as
@@ -130,7 +131,7 @@ QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TNValEdit::focusInEvent(QFocusEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         // Our own context menu takes the focus while it is open; the edit never lost it.
         if (event->reason() == Qt::PopupFocusReason) {
             QLineEdit::focusInEvent(event);
@@ -152,7 +153,7 @@ void TNValEdit::focusInEvent(QFocusEvent* event)
 
 void TNValEdit::focusOutEvent(QFocusEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         QLineEdit::focusOutEvent(event);
         if (event->reason() == Qt::PopupFocusReason)
             return;
@@ -162,7 +163,7 @@ void TNValEdit::focusOutEvent(QFocusEvent* event)
 
 void TNValEdit::mousePressEvent(QMouseEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         // A press on a control that already has the focus: no focus event follows.
         core.MouseActivate();
         QLineEdit::mousePressEvent(event);
@@ -171,7 +172,7 @@ void TNValEdit::mousePressEvent(QMouseEvent* event)
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         QLineEdit::mouseDoubleClickEvent(event);
         core.DoubleClick();
     });
@@ -179,7 +180,7 @@ void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TNValEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         // A middle release would insert the X11 selection as free text; it is dropped.
         if (event->button() != Qt::MiddleButton)
             QLineEdit::mouseReleaseEvent(event);
@@ -199,7 +200,7 @@ QMenu* TNValEdit::createContextMenu()
         QAction* action = menu->addAction(caption);
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this,
-                [this, handler] { AtEventEdge(NValEditTexts::FailureWarning, [&] { std::invoke(handler, this); }); });
+                [this, handler] { AtEventEdge(FailureTexts::FieldStepFailed, [&] { std::invoke(handler, this); }); });
     };
     add(QString::fromUtf8(NValEditTexts::MenuUndo), editable && isUndoAvailable(), &TNValEdit::WMUndo);
     menu->addSeparator();
@@ -215,7 +216,7 @@ QMenu* TNValEdit::createContextMenu()
 
 void TNValEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    AtEventEdge(NValEditTexts::FailureWarning, [&] {
+    AtEventEdge(FailureTexts::FieldStepFailed, [&] {
         QMenu* menu = createContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());

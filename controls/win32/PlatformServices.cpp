@@ -1,9 +1,9 @@
 #include "PlatformServices.h"
 
-#include "NValEditTexts.h"
 #include "Utf16Text.h"
 
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace voxtane {
@@ -31,46 +31,58 @@ std::function<void(HWND, const std::wstring&)>& showMessageHandler()
 WarningHandler& warningHandler()
 {
     static WarningHandler handler = [](HWND owner, const std::wstring& caption, const std::wstring& text) {
-        MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+        // Refused where the system can show no box (no display): the caller's last resort
+        // then says it.
+        if (!MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING))
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "MessageBoxW");
     };
     return handler;
 }
 
-// The warning that waits for its timer or is open, and the window that owns its box.
-struct QueuedWarning {
-    bool underWay = false;
-    HWND owner = nullptr;
-    std::wstring text;
-};
-QueuedWarning queuedWarning;
+// The reporter waiting for its timer.
+FailureReporter* waitingReporter = nullptr;
 
-void CALLBACK showQueuedWarning(HWND, UINT, UINT_PTR timer, DWORD) noexcept
+void CALLBACK ShowWaiting(HWND, UINT, UINT_PTR timer, DWORD) noexcept
 {
     KillTimer(nullptr, timer);
-    try {
-        const HWND owner = IsWindow(queuedWarning.owner) ? queuedWarning.owner : nullptr;
-        warningHandler()(owner, Utf8ToWide(NValEditTexts::FailureCaption), queuedWarning.text);
-    } catch (...) {
+    if (FailureReporter* reporter = std::exchange(waitingReporter, nullptr))
+        reporter->ShowWaiting();
+}
+
+class Win32FailureToolkit final : public FailureToolkit {
+public:
+    void ShowWaitingAfterEvent(FailureReporter& reporter) override
+    {
+        if (!SetTimer(nullptr, 0, 0, ShowWaiting))
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "SetTimer");
+        waitingReporter = &reporter;
+    }
+
+    void ShowWarning(std::string_view caption, std::string_view text) override
+    {
+        const HWND active = GetActiveWindow();
+        warningHandler()(active, Utf8ToWide(caption), Utf8ToWide(text));
+    }
+
+    void LastResort(std::string_view text) noexcept override
+    {
+        // Started from a console or a script, the program has a standard error to write to.
+        if (const HANDLE error = GetStdHandle(STD_ERROR_HANDLE); error && error != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            WriteFile(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+            WriteFile(error, "\n", 1, &written, nullptr);
+        }
         MessageBeep(MB_ICONERROR);
     }
-    queuedWarning = {};
-}
+};
 
 } // namespace
 
-void QueueFailureWarning(HWND control, const char* what, const char* reason) noexcept
+FailureReporter& Failures()
 {
-    if (queuedWarning.underWay)
-        return;
-    try {
-        queuedWarning.text = Utf8ToWide(std::string(what) + '\n' + (reason ? reason : NValEditTexts::UnknownFailure));
-        queuedWarning.owner = control ? GetAncestor(control, GA_ROOT) : nullptr;
-        queuedWarning.underWay = SetTimer(nullptr, 0, 0, showQueuedWarning) != 0;
-    } catch (...) {
-        queuedWarning.underWay = false;
-    }
-    if (!queuedWarning.underWay)
-        MessageBeep(MB_ICONERROR);
+    static Win32FailureToolkit toolkit;
+    static FailureReporter reporter(toolkit);
+    return reporter;
 }
 
 void DefaultBeep()

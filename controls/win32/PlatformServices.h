@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailureReporter.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -13,13 +15,11 @@ void DefaultBeep();
 // A modal message box with one OK button, used at design time.
 void ShowMessage(HWND owner, const std::wstring& message);
 
-// A step that failed outside a run, told in a warning box (caption 警告) owned by the
-// window around `control`: `what` on the first line, the reason (nullptr: none known) on
-// the next. The box opens once the message under way is done, from a thread timer that
-// any message loop dispatches, since a box opened inside a focus change or a key message
-// would run a message loop in the middle of it. While one box waits or is open, later
-// failures are dropped: a fault that repeats with every message shows once.
-void QueueFailureWarning(HWND control, const char* what, const char* reason) noexcept;
+// The program's failure reporter on Win32, shared by the window and its numeric fields:
+// its box is a MessageBox owned by the thread's active window, shown from a zero-length
+// thread timer, which any message loop dispatches, once the message under way is done;
+// its last resort is standard error and MessageBeep(MB_ICONERROR).
+FailureReporter& Failures();
 
 // Tests swap these to count beeps and capture messages and warnings; each returns the
 // previous one.

@@ -3,7 +3,7 @@
 #include "TNValEdit.h"
 
 #include "DialogNavigation.h"
-#include "NValEditTexts.h"
+#include "FailureTexts.h"
 #include "PlatformServices.h"
 #include "Utf16Text.h"
 #include "Win32Color.h"
@@ -12,6 +12,7 @@
 #include <imm.h>
 
 #include <system_error>
+#include <utility>
 
 namespace voxtane {
 namespace {
@@ -81,14 +82,9 @@ LRESULT CALLBACK TNValEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam,
 void TNValEdit::Failed(std::exception_ptr failure) noexcept
 {
     // Only memory running out, or an OnKeyPress handler, can make a step fail. A box opened
-    // here, inside a focus change say, would run a message loop in the middle of it.
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        QueueFailureWarning(hwnd_, NValEditTexts::FailureWarning, error.what());
-    } catch (...) {
-        QueueFailureWarning(hwnd_, NValEditTexts::FailureWarning, nullptr);
-    }
+    // here, inside a focus change say, would run a message loop in the middle of it; the
+    // reporter shows it once the message is done.
+    Failures().StepFailed(FailureTexts::FieldStepFailed, std::move(failure));
 }
 
 LRESULT TNValEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -17,10 +17,4 @@ inline COLORREF ColorRefOf(TColor color)
     return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
-inline TColor TColorOf(COLORREF color)
-{
-    return 0xFF000000u | static_cast<TColor>(GetRValue(color)) << 16 | static_cast<TColor>(GetGValue(color)) << 8
-         | GetBValue(color);
-}
-
 } // namespace voxtane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailureReporter.h"
 #include "FormHost.h"
 #include "FormLayout.h"
 #include "TestRandomSources.h"
@@ -11,7 +12,9 @@
 
 // A window without a toolkit: the controls' states as the layout starts them, and a log
 // of every call FormCore makes, in order ("read Edit2", "list", "copy", "scroll 1000", ...).
-class FakeFormHost final : public voxtane::FormHost {
+// It is the toolkit of its own failure reporter too, so its boxes ("warn") and the queued
+// call that shows one once the event is done ("queue warning") go into the same log.
+class FakeFormHost final : public voxtane::FormHost, public voxtane::FailureToolkit {
 public:
     using ControlId = voxtane::ControlId;
     using CaptionTone = voxtane::CaptionTone;
@@ -73,6 +76,10 @@ public:
     }
     void ScrollListUp(int displayLines) override { log.push_back("scroll " + std::to_string(displayLines)); }
 
+    voxtane::FailureReporter& Failures() override { return failures; }
+
+    // FailureToolkit: the queued call is left to the test (FormCore::ShowQueuedWarning).
+    void ShowWaitingAfterEvent(voxtane::FailureReporter&) override { log.push_back("queue warning"); }
     void ShowWarning(std::string_view title, std::string_view text) override
     {
         log.push_back("warn");
@@ -80,7 +87,11 @@ public:
         if (whileWarningShows)
             whileWarningShows();
     }
-    void ShowQueuedWarningAfterEvent() override { log.push_back("queue warning"); }
+    void LastResort(std::string_view text) noexcept override
+    {
+        log.push_back("last resort");
+        lastResort = text;
+    }
 
     void SetEnabled(ControlId id, bool on) override
     {
@@ -122,6 +133,8 @@ public:
     std::vector<Warning> warnings;
     // Runs inside the modal box, as the events its own message loop lets through would.
     std::function<void()> whileWarningShows;
+    std::string lastResort;
+    voxtane::FailureReporter failures{*this};
     std::string hint;
 
     mutable std::vector<std::string> log;

@@ -4,6 +4,8 @@
 #include "NamedControl.h"
 #include "OutputList.h"
 #include "PlatformServices.h"
+#include "RunWindow.h"
+#include "SystemErrorText.h"
 #include "TForm1.h"
 #include "TNValEdit.h"
 #include "TestRandomSources.h"
@@ -30,9 +32,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace voxtane;
 
@@ -170,6 +175,56 @@ void CloseNextBox(SeenBox& seen)
     });
 }
 
+// Closes every modal box as it opens, counting them; `seen` is the last one.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++boxes;
+            seen = {true, box->windowTitle(), box->text(), box->icon(), {}};
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons << button->text();
+            box->buttons().constFirst()->click();
+        });
+        timer_.start(10);
+    }
+
+    int boxes = 0;
+    SeenBox seen;
+
+private:
+    QTimer timer_;
+};
+
+// What the program writes to standard error while `step` runs.
+template <typename Step>
+QByteArray StandardErrorOf(Step&& step)
+{
+    std::fflush(stderr);
+    FILE* file = std::tmpfile();
+    const int saved = dup(2);
+    dup2(fileno(file), 2);
+    step();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QByteArray written;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        written += static_cast<char>(c);
+    std::fclose(file);
+    return written;
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The top display line of the list as (block, line in block).
 std::pair<int, int> TopDisplayLine(const QPlainTextEdit& list)
 {
@@ -236,6 +291,8 @@ private slots:
     void everyClickAndChangeReachesTheCore_data();
     void everyClickAndChangeReachesTheCore();
     void stepFailingOutsideARunShowsAWarning();
+    void fieldAndWindowFailingInOneEventShowOneBox();
+    void windowThatCannotBeMadeEndsWithStatus1();
 
     void readableUnderADarkPalette_data();
     void readableUnderADarkPalette();
@@ -750,6 +807,63 @@ void TestForm1Behaviour::failedRunWarnsAndKeepsTheList()
     Named<QPushButton>(form, "Button1")->click();
     QCOMPARE(ListLines(form).size(), 10);
     QVERIFY(Named<OutputList>(form, "Memo1")->toPlainText() != list);
+}
+
+// Enter in the length field: the window's run fails (the random source's own failure,
+// which the box words by the part that failed and the system's error), and the field's
+// own handling of the same key fails after it. One box, the run's, tells of it.
+void TestForm1Behaviour::fieldAndWindowFailingInOneEventShowOneBox()
+{
+    ShownForm<SeedlessRandomSource> shown;
+    TForm1& form = shown.form;
+    auto* field = Named<TNValEdit>(form, "NValEdit1");
+    field->setFocus();
+    bool fieldFailed = false;
+    field->SetOnKeyPress([&](TNValEdit&, char&) {
+        fieldFailed = true;
+        throw std::runtime_error("no memory left");
+    });
+    const QString list = Named<OutputList>(form, "Memo1")->toPlainText();
+
+    BoxCloser closer;
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(fieldFailed);
+    QTRY_VERIFY(closer.seen.shown);
+    QTest::qWait(300);
+    QCOMPARE(closer.boxes, 1);
+    QCOMPARE(closer.seen.title, QStringLiteral("警告"));
+    QCOMPARE(closer.seen.icon, QMessageBox::Warning);
+    QCOMPARE(closer.seen.text, QStringLiteral("乱数文字列を作れませんでした。\nシステムから乱数の種を得られませんでした。\n"
+                                              "システムのエラー: ")
+                                   + FromUtf8(SystemErrorText(SeedlessRandomSource::SystemCode)));
+    QCOMPARE(Named<OutputList>(form, "Memo1")->toPlainText(), list);
+
+    // The event is done: the field's next failure is shown.
+    QTest::keyClick(field, Qt::Key_5);
+    QTRY_COMPARE(closer.boxes, 2);
+    QCOMPARE(closer.seen.text, QStringLiteral("数値欄の操作を完了できませんでした。\nno memory left"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+// The window's random source fails as it is made: the program ends with status 1, says
+// why on standard error and in a box, and does not abort.
+void TestForm1Behaviour::windowThatCannotBeMadeEndsWithStatus1()
+{
+    BoxCloser closer;
+    int status = 0;
+    const QByteArray written = StandardErrorOf([&] {
+        status = RunWindow([]() -> std::unique_ptr<TForm1> {
+            UnmadeRandomSource source;
+            return std::make_unique<TForm1>(&source);
+        });
+    });
+    QCOMPARE(status, 1);
+    const QString reason = QStringLiteral("プロセスの複製を見張る準備ができませんでした。\nシステムのエラー: ")
+                         + FromUtf8(SystemErrorText(UnmadeRandomSource::SystemCode));
+    QCOMPARE(QString::fromUtf8(written), QStringLiteral("voxtane: the window could not be created: ") + reason + "\n");
+    QCOMPARE(closer.boxes, 1);
+    QCOMPARE(closer.seen.title, QStringLiteral("警告"));
+    QCOMPARE(closer.seen.text, QStringLiteral("ウィンドウを作れませんでした。\n") + reason);
 }
 
 // As in any dialog, and as in the Win32 window: Down and Right go to the next mode option,

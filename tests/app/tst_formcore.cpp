@@ -110,15 +110,18 @@ TEST_CASE("the mode switch sets the controls in their order and touches nothing 
         form.host.checked[LengthModeOption] = !pattern;
         form.host.checked[PatternModeOption] = pattern;
         form.host.checked[UpperCaseOption] = false;
-        const FakeFormHost before = form.host;
+        const auto checked = form.host.checked;
+        const auto texts = form.host.texts;
+        const auto shown = form.host.shown;
+        const auto list = form.host.list;
         form.core.ApplyMode();
         CHECK(form.host.log == (pattern ? patternMode : lengthMode));
         // The ticks, the texts, the numbers and the list stay; the controls that serve
         // both modes are never switched.
-        CHECK(form.host.checked == before.checked);
-        CHECK(form.host.texts == before.texts);
-        CHECK(form.host.shown == before.shown);
-        CHECK(form.host.list == before.list);
+        CHECK(form.host.checked == checked);
+        CHECK(form.host.texts == texts);
+        CHECK(form.host.shown == shown);
+        CHECK(form.host.list == list);
         for (ControlId shared :
              {ExcludedCharsLabel, ExcludedCharsField, CountLabel, CountField, ClipboardOption, RunButton, ResultList})
             CHECK(form.host.enabled[shared]);
@@ -241,7 +244,7 @@ TEST_CASE("a copy that fails is reported after the scroll; the list keeps the st
     Form form;
     form.host.clipboardHeldByAnother = true;
     form.core.Run();
-    CHECK(Actions(form.host.log) == Log{"list", "select", "copy", "scroll 1000", "warn"});
+    CHECK(Actions(form.host.log) == Log{"list", "select", "copy", "scroll 1000", "warn", "queue warning"});
     REQUIRE(form.host.warnings.size() == 1);
     CHECK(form.host.warnings[0].title == "警告");
     CHECK(form.host.warnings[0].text == CopyFailedWarning);
@@ -257,7 +260,7 @@ TEST_CASE("a run that gives up keeps the lines made before, warns, and neither c
         Form<GiveUpAfterSource> form((failingLine - 1) * 8, 0u, 62u);
         form.host.shown[CountField] = 50;
         form.core.Run();
-        CHECK(Actions(form.host.log) == Log{"list", "warn"});
+        CHECK(Actions(form.host.log) == Log{"list", "warn", "queue warning"});
         REQUIRE(form.host.warnings.size() == 1);
         CHECK(form.host.warnings[0].title == "警告");
         CHECK(form.host.warnings[0].text == GiveUpWarning);
@@ -270,7 +273,8 @@ TEST_CASE("a run whose random source fails says why, leaves the list as it was, 
 {
     Form<FailingRandomSource> form;
     form.core.Run();
-    CHECK(Actions(form.host.log) == Log{"warn"});
+    // The box holds the gate until the event is done: the queued call opens it.
+    CHECK(Actions(form.host.log) == Log{"warn", "queue warning"});
     REQUIRE(form.host.warnings.size() == 1);
     CHECK(form.host.warnings[0].title == "警告");
     CHECK(form.host.warnings[0].text == std::string("乱数文字列を作れませんでした。\n") + FailingRandomSource::Reason);
@@ -447,11 +451,12 @@ TEST_CASE("a step that fails outside a run is shown in a warning box once the ev
         REQUIRE(form.host.warnings.size() == 2);
         CHECK(form.host.warnings[1].text == "操作を完了できませんでした。\nunknown failure");
     }
-    SUBCASE("a box that could not be shown does not hold back the next failure")
+    SUBCASE("a box that could not be shown goes to the last resort and does not hold back the next failure")
     {
         form.host.whileWarningShows = [] { throw std::runtime_error("no box"); };
         fail("the first");
-        CHECK_THROWS(form.core.ShowQueuedWarning());
+        form.core.ShowQueuedWarning();
+        CHECK(form.host.lastResort == "操作を完了できませんでした。\nthe first");
         fail("the second");
         CHECK(form.host.log.back() == "queue warning");
     }

@@ -528,8 +528,7 @@ void TestTNValEditKeys::failureShowsAWarningOnceTheEventIsDone()
     QTest::keyClick(form.edit, Qt::Key_5);
     QTest::keyClick(form.edit, Qt::Key_6);
     QVERIFY(warnings.isEmpty());
-    const QString expected = QString::fromUtf8(NValEditTexts::FailureCaption) + QLatin1Char('|')
-                           + QString::fromUtf8(NValEditTexts::FailureWarning) + QStringLiteral("\nno memory left");
+    const QString expected = QStringLiteral("警告|数値欄の操作を完了できませんでした。\nno memory left");
     QTRY_COMPARE(warnings, QStringList{expected});
     QTest::qWait(50);
     QCOMPARE(warnings.size(), 1);

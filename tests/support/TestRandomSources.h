@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RandomSource.h"
+#include "RandomSourceFailure.h"
 
 #include <array>
 #include <cstdint>
@@ -121,6 +122,35 @@ public:
     }
 
     bool failing = false;
+
+private:
+    unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
+};
+
+// Throws the random source's own failure from every draw, as a source does whose seed the
+// system refuses (getrandom's ENOSYS, 38).
+class SeedlessRandomSource final : public PositionedByteSource {
+public:
+    static constexpr std::uint64_t SystemCode = 38;
+
+    std::span<const unsigned char> UnusedBytes() override
+    {
+        throw voxtane::RandomSourceFailure(voxtane::RandomSourceStep::Seed, SystemCode);
+    }
+    void Randomize() override {}
+
+private:
+    unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }
+};
+
+// Fails as it is made, as a source does that cannot arrange to notice a forked child
+// (pthread_atfork's ENOMEM, 12): the window that would draw from it is never made.
+class UnmadeRandomSource final : public PositionedByteSource {
+public:
+    static constexpr std::uint64_t SystemCode = 12;
+
+    UnmadeRandomSource() { throw voxtane::RandomSourceFailure(voxtane::RandomSourceStep::ForkWatch, SystemCode); }
+    void Randomize() override {}
 
 private:
     unsigned char ByteAt(std::uint64_t position) const override { return static_cast<unsigned char>(position); }

@@ -12,6 +12,8 @@
 #include "MessageLoop.h"
 #include "OutputList.h"
 #include "PlatformServices.h"
+#include "RunWindow.h"
+#include "SystemErrorText.h"
 #include "TForm1.h"
 #include "TestRandomSources.h"
 #include "TextFieldPastes.h"
@@ -30,7 +32,10 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -188,6 +193,83 @@ private:
     std::atomic<bool> stop_ = false;
     std::thread thread_;
 };
+
+// Answers every warning box while it lives, from another thread, counting them and keeping
+// the last one's caption and text.
+class BoxCounter {
+public:
+    BoxCounter()
+        : thread_([this] {
+              while (!stop_) {
+                  const HWND box = FindWindowW(L"#32770", nullptr);
+                  if (!box || !IsWindowVisible(box)) {
+                      Sleep(20);
+                      continue;
+                  }
+                  {
+                      const std::lock_guard lock(mutex_);
+                      caption_ = Text(box);
+                      text_ = Text(GetDlgItem(box, 0xFFFF));
+                  }
+                  PostMessageW(box, WM_COMMAND, IDOK, 0);
+                  ++boxes;
+                  for (int wait = 0; wait < 250 && IsWindow(box); ++wait)
+                      Sleep(20);
+              }
+          })
+    {
+    }
+    ~BoxCounter()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+    std::wstring Caption() const
+    {
+        const std::lock_guard lock(mutex_);
+        return caption_;
+    }
+    std::wstring LastText() const
+    {
+        const std::lock_guard lock(mutex_);
+        return text_;
+    }
+
+    std::atomic<int> boxes = 0;
+
+private:
+    mutable std::mutex mutex_;
+    std::wstring caption_;
+    std::wstring text_;
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+// What the program writes to standard error while `step` runs.
+template <typename Step>
+std::string StandardErrorOf(Step&& step)
+{
+    wchar_t directory[MAX_PATH];
+    wchar_t path[MAX_PATH];
+    GetTempPathW(MAX_PATH, directory);
+    GetTempFileNameW(directory, L"err", 0, path);
+    const HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    REQUIRE(file != INVALID_HANDLE_VALUE);
+    const HANDLE saved = GetStdHandle(STD_ERROR_HANDLE);
+    SetStdHandle(STD_ERROR_HANDLE, file);
+    step();
+    SetStdHandle(STD_ERROR_HANDLE, saved);
+    std::string written(static_cast<std::size_t>(GetFileSize(file, nullptr)), '\0');
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    DWORD read = 0;
+    ReadFile(file, written.data(), static_cast<DWORD>(written.size()), &read, nullptr);
+    written.resize(read);
+    CloseHandle(file);
+    DeleteFileW(path);
+    return written;
+}
 
 // What the program loads before it creates its window.
 struct Libraries {
@@ -949,4 +1031,67 @@ TEST_CASE("a step failing outside a run shows a warning box once its message is 
     shown.random.failing = false;
     shown.Click(shown["Button1"]);
     CHECK(Lines(shown.ListText()).size() == 10);
+}
+
+// A field's own step and the window's run fail in one message (the field's OnKeyPress
+// presses the run button, whose random source fails, then throws): one box, the run's,
+// which words the random source's failure by the part that failed and the system's error.
+TEST_CASE("a field's failure and the window's in one message show one box")
+{
+    ShownWith<SeedlessRandomSource> shown;
+    TNValEdit& field = shown.Field("NValEdit1");
+    bool fieldFailed = false;
+    field.SetOnKeyPress([&](TNValEdit&, char&) {
+        SendMessageW(shown["Button1"], BM_CLICK, 0, 0);
+        fieldFailed = true;
+        throw std::runtime_error("no memory left");
+    });
+    const std::wstring before = shown.ListText();
+    {
+        BoxCounter counter;
+        shown.PressKey(shown["NValEdit1"], '5');
+        Pump(shown.form, 500);
+        CHECK(fieldFailed);
+        CHECK(counter.boxes == 1);
+        CHECK(counter.Caption() == L"警告");
+        CHECK(counter.LastText()
+              == L"乱数文字列を作れませんでした。\nシステムから乱数の種を得られませんでした。\nシステムのエラー: "
+                     + Utf8ToWide(SystemErrorText(SeedlessRandomSource::SystemCode)));
+    }
+    CHECK(shown.ListText() == before);
+
+    // The message is done: the field's next failure is shown.
+    field.SetOnKeyPress([](TNValEdit&, char&) { throw std::runtime_error("no memory left"); });
+    BoxCounter counter;
+    shown.PressKey(shown["NValEdit1"], '6');
+    for (int wait = 0; wait < 50 && counter.boxes == 0; ++wait)
+        Pump(shown.form, 30);
+    CHECK(counter.boxes == 1);
+    CHECK(counter.LastText() == L"数値欄の操作を完了できませんでした。\nno memory left");
+}
+
+// The window's random source fails as it is made: the program ends with status 1, says
+// why on standard error and in a box.
+TEST_CASE("a window that cannot be made ends the program with status 1, its reason on standard error and in a box")
+{
+    Libraries libraries;
+    // The windows of earlier cases posted their quit on being destroyed; a box's own loop
+    // would end at once on it, as it should at a program's end.
+    for (MSG quit; PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);) {
+    }
+    BoxCounter counter;
+    int status = 0;
+    const std::string written = StandardErrorOf([&] {
+        status = RunWindow(SW_SHOW, []() -> std::unique_ptr<TForm1> {
+            UnmadeRandomSource source;
+            return std::make_unique<TForm1>(&source);
+        });
+    });
+    CHECK(status == 1);
+    const std::string reason = "プロセスの複製を見張る準備ができませんでした。\nシステムのエラー: "
+                             + SystemErrorText(UnmadeRandomSource::SystemCode);
+    CHECK(written == "voxtane: the window could not be created: " + reason + "\n");
+    CHECK(counter.boxes == 1);
+    CHECK(counter.Caption() == L"警告");
+    CHECK(counter.LastText() == Utf8ToWide("ウィンドウを作れませんでした。\n" + reason));
 }

@@ -366,8 +366,7 @@ TEST_CASE("a failing step shows a warning once the message is done")
     Type(edit, L"56");
     CHECK(warnings.empty());
     window.Pump(100);
-    const std::wstring expected = voxtane::Utf8ToWide(voxtane::NValEditTexts::FailureCaption) + L"|"
-                                + voxtane::Utf8ToWide(voxtane::NValEditTexts::FailureWarning) + L"\nno memory left";
+    const std::wstring expected = L"警告|数値欄の操作を完了できませんでした。\nno memory left";
     CHECK(warnings == std::vector<std::wstring>{expected});
     CHECK(owners == std::vector<HWND>{window.hwnd});
     CHECK(edit.Text() == L"12");
