@@ -7,6 +7,7 @@
 #include "EachClassRule.h"
 #include "PlatformHelp.h"
 #include "ShellQuote.h"
+#include "Utf8Char.h"
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,14 @@ constexpr std::array<OptionSpec, 15> Options{{
 std::string Quoted(std::string_view text)
 {
     return ShellQuote(text);
+}
+
+// The whole UTF-8 character that starts the text, or its first byte when no character
+// starts it: a message never quotes half a character.
+std::string_view FirstCharacter(std::string_view text)
+{
+    std::size_t length = 0;
+    return DecodeUtf8Char(text, length) ? text.substr(0, length) : text.substr(0, 1);
 }
 
 // An option by its long name, quoted as a message shows it.
@@ -275,7 +284,7 @@ std::variant<GenCommand, UsageError> ParseCommandLine(const std::vector<GenArgum
         } else {
             option = FindShortOption(argument[1]);
             if (!option)
-                return UsageError{messages.Format(MessageId::InvalidShortOption, {Quoted(argument.substr(1, 1))})};
+                return UsageError{messages.Format(MessageId::InvalidShortOption, {Quoted(FirstCharacter(argument.substr(1)))})};
             if (argument.size() > 2 || surrogate) {
                 value = argument.substr(2);
                 valueSurrogate = surrogate;

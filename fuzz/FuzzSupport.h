@@ -16,14 +16,23 @@
 // What the fuzz targets share: reading an input as a sequence of choices, a random source
 // that the input scripts, and the checks every target makes of text.
 
+// What the step being checked is about (a message, a text), shown with a broken invariant.
+inline std::string& FuzzNote()
+{
+    static std::string note;
+    return note;
+}
+
 // A broken invariant: says which, and ends the run as a crash, so that libFuzzer keeps the
 // input that made it.
-#define FUZZ_REQUIRE(condition)                                                               \
-    do {                                                                                      \
-        if (!(condition)) {                                                                   \
-            std::fprintf(stderr, "invariant broken at %s:%d: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                     \
-        }                                                                                     \
+#define FUZZ_REQUIRE(condition)                                                                      \
+    do {                                                                                             \
+        if (!(condition)) {                                                                          \
+            std::fprintf(stderr, "invariant broken at %s:%d: %s\n", __FILE__, __LINE__, #condition);  \
+            if (!FuzzNote().empty())                                                                 \
+                std::fprintf(stderr, "about: %s\n", FuzzNote().c_str());                             \
+            std::abort();                                                                            \
+        }                                                                                            \
     } while (false)
 
 // An input read front to back as choices; past its end every choice is the smallest one.
@@ -67,8 +76,8 @@ private:
     std::size_t at_ = 0;
 };
 
-// Serves the given bytes over and over (the counting bytes 0, 1, 2, ... when none are
-// given), so that a run never runs out; a script of rejected bytes makes a run give up.
+// Serves the given bytes and a 0 over and over (the counting bytes 0, 1, 2, ... when none
+// are given), so that a run never runs out; a script of rejected bytes makes a run give up.
 class LoopingRandomSource final : public voxtane::RandomSource {
 public:
     explicit LoopingRandomSource(std::string_view script)
@@ -77,7 +86,10 @@ public:
             for (int i = 0; i < 256; ++i)
                 cycle_.push_back(static_cast<unsigned char>(i));
         } else {
+            // Byte 0 picks the first slot of any pool: every pass over the script offers a
+            // candidate, so a run ends, if only by giving up.
             cycle_.assign(script.begin(), script.end());
+            cycle_.push_back(0);
         }
         // A window of at least 64 bytes, so that the wide draw paths take their wide steps.
         while (cycle_.size() < 64)

@@ -44,7 +44,7 @@ bool IsTyped(const std::vector<GenArgument>& arguments, std::string_view word)
             return true;
     }
     for (const GenArgument& argument : arguments) {
-        if (!word.empty() && HoldsAsWholeCharacters(argument.Text, word))
+        if (word.empty() ? argument.Text.empty() : HoldsAsWholeCharacters(argument.Text, word))
             return true;
     }
     return false;
@@ -52,6 +52,7 @@ bool IsTyped(const std::vector<GenArgument>& arguments, std::string_view word)
 
 void CheckUsageError(const std::vector<GenArgument>& arguments, std::string_view message)
 {
+    FuzzNote() = message;
     FUZZ_REQUIRE(!message.empty());
     FUZZ_REQUIRE(IsUtf8(message));
     FUZZ_REQUIRE(!HasRawControl(message));

@@ -62,7 +62,7 @@ struct Window {
     FakeFormHost host;
     FallibleSource random;
     FormCore core{host, random};
-    int failureBoxes = 0;
+    bool nestedStep = false;  // the next box to open runs the next step inside it
     std::size_t queued = 0;  // "queue warning" entries in the log so far
 
     explicit Window(std::string_view script) : random(script) {}
@@ -186,12 +186,7 @@ void Step(Window& window, FuzzInput& input, int depth)
     case 11:
         // The next step arrives while a box of this event is open, as a modal box's own
         // loop lets events through.
-        if (depth == 0) {
-            host.whileWarningShows = [&window, &input, depth] {
-                window.host.whileWarningShows = nullptr;
-                Step(window, input, depth + 1);
-            };
-        }
+        window.nestedStep = depth == 0;
         break;
     }
     if (what % 12 == 8 || what % 12 == 9 || what % 12 == 7 || what % 12 == 0)
@@ -204,6 +199,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input(data, size);
     Window window(input.Text());
+    window.host.whileWarningShows = [&window, &input] {
+        if (window.nestedStep) {
+            window.nestedStep = false;
+            Step(window, input, 1);
+        }
+    };
     window.Event([&] { window.core.ShowStrengthHint(); });
     int steps = 0;
     while (!input.Empty() && ++steps <= 64)

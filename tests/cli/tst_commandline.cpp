@@ -172,6 +172,8 @@ TEST_CASE("refused command lines")
          "'--no-lower' '--no-symbols' '--no-more-digits' '--no-lookalike'"},
         {"switch given a value", {"--crlf=yes"}, "option '--crlf' doesn't allow an argument"},
         {"unknown short option", {"-q"}, "invalid option -- 'q'"},
+        {"unknown short option outside ASCII, quoted whole", {"-\xC3\xA9x"}, "invalid option -- '\xC3\xA9'"},
+        {"unknown short option on a byte that is not UTF-8", {"-\xD7"}, "invalid option -- $'\\327'"},
         {"stray argument", {"-n", "3", "abc"}, "unexpected argument 'abc'"},
         {"a lone dash", {"-"}, "unexpected argument '-'"},
         {"an option after --", {"--", "-l", "5"}, "unexpected argument '-l'"},
