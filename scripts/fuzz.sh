@@ -3,8 +3,9 @@
 # keyentry, formcore, draw, strength, language) for SECONDS (300 unless given), from the
 # kept corpus and the regression inputs, then merges the inputs that reached new code into
 # fuzz/corpus/TARGET. fuzz.sh all SECONDS runs every target in turn, one at a time.
-# Logs and findings go to build-fuzz/runs/; a finding (crash-*, timeout-*, leak-*) ends
-# with status 1 and names the input; reproduce it with build-fuzz/fuzz/fuzz_TARGET INPUT.
+# Logs and findings go to build-fuzz/runs/ (or the build folder VOXTANE_FUZZ_BUILD names);
+# a finding (crash-*, timeout-*, leak-*) ends with status 1 and names the input; reproduce
+# it with build-fuzz/fuzz/fuzz_TARGET INPUT.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets="commandline cp932 utf16 numbers keyentry formcore draw strength language"
@@ -17,14 +18,15 @@ case " $targets all " in
 esac
 
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" build-fuzz -DVOXTANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+build=${VOXTANE_FUZZ_BUILD:-build-fuzz}
+"$root/scripts/build.sh" "$build" -DVOXTANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 
-runs="$root/build-fuzz/runs"
+runs="$root/$build/runs"
 mkdir -p "$runs"
 
 run_one() {
     name=$1
-    fuzzer="$root/build-fuzz/fuzz/fuzz_$name"
+    fuzzer="$root/$build/fuzz/fuzz_$name"
     found="$runs/$name-new"
     mkdir -p "$found"
     set -- -max_total_time="$seconds" -max_len=4096 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -44,7 +44,9 @@ bool IsTyped(const std::vector<GenArgument>& arguments, std::string_view word)
             return true;
     }
     for (const GenArgument& argument : arguments) {
-        if (word.empty() ? argument.Text.empty() : HoldsAsWholeCharacters(argument.Text, word))
+        // An empty value is typed as an empty argument or as "--name=".
+        if (word.empty() ? argument.Text.empty() || argument.Text.ends_with('=')
+                         : HoldsAsWholeCharacters(argument.Text, word))
             return true;
     }
     return false;

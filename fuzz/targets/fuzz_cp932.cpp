@@ -9,8 +9,7 @@
 //   ends where the first character that does not convert starts; Utf8ToCp932LeavingOut
 //   keeps exactly the characters that convert;
 // - each converted character comes back from Cp932ToUtf8 as itself, except the ones the
-//   converter writes one way as another character (the yen sign, the minus sign, the
-//   wave dash);
+//   converter writes one way as a look-alike (Cp932OneWayCodePoints);
 // - ArgumentToCp932 accepts exactly the texts that come back unchanged;
 // - Cp932ToUtf8 of any bytes is UTF-8;
 // - ToHalfWidth goes character by character: a full-width ASCII form (U+FF01..U+FF5E)
@@ -27,6 +26,8 @@
 #include "HalfWidth.h"
 #include "PatternWalk.h"
 
+#include <algorithm>
+
 using namespace voxtane;
 
 namespace {
@@ -42,7 +43,10 @@ char32_t DecodeUtf8(std::string_view character)
     }
 }
 
-bool WrittenOneWay(char32_t code) { return code == 0x00A5 || code == 0x2212 || code == 0x301C; }
+bool WrittenOneWay(char32_t code)
+{
+    return std::find(Cp932OneWayCodePoints.begin(), Cp932OneWayCodePoints.end(), code) != Cp932OneWayCodePoints.end();
+}
 
 void CheckUtf8Side(std::string_view utf8)
 {

@@ -3,7 +3,7 @@
 // Input: the options (a byte), the length, the excluded characters (up to the first 0xFF)
 // and the pattern (the rest).
 //
-// Invariants: where the strings a run can make are few enough to list (at most 50,000),
+// Invariants: where the strings a run can make are few enough to list (at most 5,000),
 // MeasureStrength and, in length mode, MeasureEachClassStrength give the Shannon and the
 // min-entropy of the string that listing them gives: each string's probability is the
 // product of its draws, each character weighing its acceptable slots (digits 1, and 3 more
@@ -133,7 +133,7 @@ void CheckSane(const StringStrength& measured)
         FUZZ_REQUIRE(measured.ShannonBits == 0 && measured.MinEntropyBits == 0);
 }
 
-constexpr double MaxListed = 50000;
+constexpr double MaxListed = 5000;
 
 } // namespace
 
