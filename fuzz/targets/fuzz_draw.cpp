@@ -70,6 +70,16 @@ Pass OnPath(DrawPath path, const DrawTable& table, std::span<const unsigned char
 
 } // namespace
 
+// Says which paths the run compares, since that depends on the processor.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::fprintf(stderr, "draw paths compared:");
+    for (const DrawPath path : SupportedDrawPaths())
+        std::fprintf(stderr, " %s", std::string(DrawPathName(path)).c_str());
+    std::fprintf(stderr, "\n");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
