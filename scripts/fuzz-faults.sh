@@ -23,9 +23,11 @@ missed=""
 for name in "$@"; do
     patch="$root/fuzz/faults/$name.patch"
     target=${name%%-*}
-    (cd "$tree" && git apply "$patch")
+    # patch(1), not git apply: the copy lies inside this repository, where git apply would
+    # take the patch's paths from the repository's top and skip them.
+    patch -s -p1 -d "$tree" <"$patch"
     cmake --build "$work/build" --target "fuzz_$target" >"$work/$name.build.log" 2>&1 || {
-        (cd "$tree" && git apply -R "$patch")
+        patch -s -R -p1 -d "$tree" <"$patch"
         echo "$name: the patched tree does not build (see $work/$name.build.log)" >&2
         exit 1
     }
@@ -35,6 +37,6 @@ for name in "$@"; do
     else
         echo "$name: found by fuzz_$target: $(grep -m1 -E 'invariant broken|ERROR: [A-Za-z]+Sanitizer|runtime error' "$work/$name.log")"
     fi
-    (cd "$tree" && git apply -R "$patch")
+    patch -s -R -p1 -d "$tree" <"$patch"
 done
 [ -z "$missed" ] || { echo "fuzz-faults.sh: missed:$missed" >&2; exit 1; }
