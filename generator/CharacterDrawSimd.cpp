@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <immintrin.h>
 
 namespace voxtane {
@@ -84,13 +83,12 @@ VOXTANE_AVX2 inline __m128i PackingShuffle(unsigned accepted)
 
 // Both 8-byte groups of a packed half, the second stored where the first's characters
 // end; the bytes past a group's own characters are scratch that the next one overwrites.
-// The output has no alignment: the high group is copied as bytes, which compilers turn
-// into one unaligned store, where a store through a double* would claim 8-byte alignment.
+// The output has no alignment: the high group goes out with _mm_storeh_pd, whose store
+// (movhpd) asks for none, where a store through a plain double lvalue would claim 8 bytes.
 VOXTANE_AVX2 inline void StoreGroups(char* to, __m128i groups, unsigned accepted)
 {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(to), groups);
-    const long long high = _mm_extract_epi64(groups, 1);
-    std::memcpy(to + _mm_popcnt_u32(accepted & 0xFF), &high, sizeof high);
+    _mm_storeh_pd(reinterpret_cast<double*>(to + _mm_popcnt_u32(accepted & 0xFF)), _mm_castsi128_pd(groups));
 }
 
 // The rejected candidates since the last character before `end`, counted back no further
