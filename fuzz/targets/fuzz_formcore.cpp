@@ -3,7 +3,7 @@
 // StepFailed, and the queued warning is shown once the event is done.
 //
 // Input: the random source's bytes (up to the first 0xFF), then steps of two bytes each:
-// a click or a change of any control, a tick, a text typed into a field, a number shown
+// a click or a change of any control, a tick, a line typed into a field, a number shown
 // in a field, an activation, a key-down, a run, the random source failing or working, and
 // an event that arrives while a warning box is open.
 //
@@ -165,7 +165,10 @@ void Step(Window& window, FuzzInput& input, int depth)
     }
     case 4: {
         const ControlId field = TextFields[argument & 1];
-        host.texts[field] = (argument & 2) ? input.Text() : std::string(Texts[(argument >> 2) % std::size(Texts)]);
+        // A text field holds one line: both windows end what is typed or pasted at its
+        // first line break.
+        const std::string typed = (argument & 2) ? input.Text() : std::string(Texts[(argument >> 2) % std::size(Texts)]);
+        host.texts[field] = typed.substr(0, typed.find_first_of("\r\n"));
         window.Event([&] { core.Changed(field); });
         break;
     }
