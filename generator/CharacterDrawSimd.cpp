@@ -83,13 +83,12 @@ VOXTANE_AVX2 inline __m128i PackingShuffle(unsigned accepted)
 
 // Both 8-byte groups of a packed half, the second stored where the first's characters
 // end; the bytes past a group's own characters are scratch that the next one overwrites.
-// The output has no alignment: the high group goes through a type that asks for none,
-// where the intrinsic's double* would ask for 8 bytes.
+// The output has no alignment: the high group goes out with _mm_storeh_pd, whose store
+// (movhpd) asks for none, where a store through a plain double lvalue would claim 8 bytes.
 VOXTANE_AVX2 inline void StoreGroups(char* to, __m128i groups, unsigned accepted)
 {
-    using UnalignedDouble = double __attribute__((aligned(1), may_alias));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(to), groups);
-    *reinterpret_cast<UnalignedDouble*>(to + _mm_popcnt_u32(accepted & 0xFF)) = _mm_castsi128_pd(groups)[1];
+    _mm_storeh_pd(reinterpret_cast<double*>(to + _mm_popcnt_u32(accepted & 0xFF)), _mm_castsi128_pd(groups));
 }
 
 // The rejected candidates since the last character before `end`, counted back no further

@@ -20,12 +20,14 @@ set -eu
 # menu entry, metainfo and manual pages. git gives the Windows build the commit and its time,
 # which stamp the programs and packages. locales and libc-l10n give the ja_JP.UTF-8 locale
 # and the C library's Japanese messages, which voxtane-gen's Japanese runs and their tests use.
+# clang-14 builds the fuzz targets, and libclang-rt-14-dev gives its libFuzzer and sanitizer
+# runtimes, which clang only recommends; patch applies the planted faults of scripts/fuzz-faults.sh.
 packages="git g++ cmake ninja-build make pkg-config qt6-base-dev qt6-wayland libgl-dev libssl-dev
 libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils
 at-spi2-core dbus-bin dbus-x11 python3-pyatspi
 librsvg2-bin help2man desktop-file-utils appstream man-db bsdextrautils doctest-dev
 g++-mingw-w64-x86-64-posix wine wine64 msitools wixl faketime zip icoutils openbox x11-apps netpbm
-locales libc-l10n $*"
+locales libc-l10n clang-14 libclang-rt-14-dev patch $*"
 
 missing=""
 for p in $packages; do

@@ -180,6 +180,8 @@ TEST_CASE("refused command lines")
         {"unknown short option", {"-q"}, "invalid option -- 'q'"},
         {"unknown short option beyond ASCII, the whole character", {"-é"}, "invalid option -- 'é'"},
         {"unknown short option, a stray byte", {"-\xFFx"}, "invalid option -- $'\\377'"},
+        {"unknown short option outside ASCII, quoted whole", {"-\xC3\xA9x"}, "invalid option -- '\xC3\xA9'"},
+        {"unknown short option on a byte that is not UTF-8", {"-\xD7"}, "invalid option -- $'\\327'"},
         {"stray argument", {"-n", "3", "abc"}, "unexpected argument 'abc'"},
         {"a lone dash", {"-"}, "unexpected argument '-'"},
         {"an option after --", {"--", "-l", "5"}, "unexpected argument '-l'"},

@@ -1,4 +1,5 @@
 #include "Cp932.h"
+#include "Utf16Text.h"
 
 #include <doctest/doctest.h>
 
@@ -93,6 +94,19 @@ TEST_CASE("Other forms of characters the code page holds are written as those ch
     for (const auto& row : rows) {
         INFO(row.name);
         CHECK(Utf8ToCp932(row.from).value_or("(none)") == row.to);
+    }
+}
+
+// The list the header gives is the converter's: each of them converts, and comes back as
+// another character. That nothing else converts one way is the cp932 fuzz target's check.
+TEST_CASE("Each character of the one-way list is written as a look-alike")
+{
+    for (const char32_t codePoint : Cp932OneWayCodePoints) {
+        const std::string utf8 = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(codePoint)));
+        INFO("code point ", static_cast<unsigned>(codePoint));
+        const auto encoded = Utf8ToCp932(utf8);
+        REQUIRE(encoded.has_value());
+        CHECK(Cp932ToUtf8(*encoded) != utf8);
     }
 }
 

@@ -1,0 +1,216 @@
+// The main window's decisions (FormCore) over a window without a toolkit, each event
+// passed through an edge as both windows pass it: a step that throws is handed to
+// StepFailed, and the queued warning is shown once the event is done.
+//
+// Input: the random source's bytes (up to the first 0xFF), then steps of two bytes each:
+// a click or a change of any control, a tick, a line typed into a field, a number shown
+// in a field, an activation, a key-down, a run, the random source failing or working, and
+// an event that arrives while a warning box is open.
+//
+// Invariants: nothing escapes the edge; the list after a run holds Count lines that obey
+// the settings the controls show (length mode, classes, excluded characters, pattern) or,
+// after a give-up, fewer; at most one failure warning waits at a time and one box is shown
+// for it.
+#include "Cp932.h"
+#include "FakeFormHost.h"
+#include "FormCore.h"
+#include "FuzzSupport.h"
+#include "LineCheck.h"
+#include "StringGenerator.h"
+#include "Utf16Text.h"
+#include "WindowTexts.h"
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace voxtane;
+
+namespace {
+
+// The input's bytes over and over, or a failure from every draw and every seeding while
+// `failing` is set, as the system's source fails when the system cannot give random bytes.
+class FallibleSource final : public RandomSource {
+public:
+    explicit FallibleSource(std::string_view script) : bytes_(script) {}
+    std::span<const unsigned char> UnusedBytes() override
+    {
+        if (failing)
+            throw std::runtime_error("the random source failed");
+        return bytes_.UnusedBytes();
+    }
+    void Use(std::size_t count) override { bytes_.Use(count); }
+    void Randomize() override
+    {
+        if (failing)
+            throw std::runtime_error("the random source could not be seeded");
+    }
+    bool failing = false;
+
+private:
+    LoopingRandomSource bytes_;
+};
+
+// Shown values a field can hold, kept small enough that a run stays quick.
+constexpr long double ShownValues[] = {-3, -0.0L, 0, 0.4L, 1, 2, 3, 4, 7, 8.7L, 16, 33, 100};
+
+// Texts a field may be given: the defaults, what code page 932 lacks, the look-alikes.
+constexpr std::string_view Texts[] = {
+    "", "XX-xx-00-HH-hh", "-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|", "0Oo1lI", "漢字0X", "\xE2\x82\xAC",
+    "\xC2\xA5", "x\x80y", "ｱｲｳ", "0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
+
+struct Window {
+    FakeFormHost host;
+    FallibleSource random;
+    FormCore core{host, random};
+    bool nestedStep = false;  // the next box to open runs the next step inside it
+    std::size_t queued = 0;  // "queue warning" entries in the log so far
+
+    explicit Window(std::string_view script) : random(script) {}
+
+    // One event through the edge, then the queued warning as the host's posted call shows it.
+    template <typename Step>
+    void Event(Step&& step)
+    {
+        const std::size_t warningsBefore = host.warnings.size();
+        try {
+            step();
+        } catch (...) {
+            core.StepFailed(std::current_exception());
+        }
+        const std::size_t queuedNow = CountQueued();
+        FUZZ_REQUIRE(queuedNow - queued <= 1);
+        if (queuedNow > queued) {
+            queued = queuedNow;
+            core.ShowQueuedWarning();
+        }
+        std::size_t failureWarnings = 0;
+        for (std::size_t i = warningsBefore; i < host.warnings.size(); ++i)
+            failureWarnings += host.warnings[i].text.starts_with(StepFailedWarning);
+        FUZZ_REQUIRE(failureWarnings <= 1);
+    }
+
+    std::size_t CountQueued() const { return std::count(host.log.begin(), host.log.end(), "queue warning"); }
+
+    GenerationSettings ShownSettings() const
+    {
+        const auto ticked = [&](ControlId id) { return host.checked.at(id); };
+        const auto text = [&](ControlId id) { return Utf8ToCp932LeavingOut(host.texts.at(id)); };
+        const auto number = [&](ControlId id) {
+            const long double shown = std::trunc(host.shown.at(id));
+            return static_cast<std::int32_t>(shown);
+        };
+        GenerationSettings s;
+        s.Mode = ticked(ControlId::LengthModeOption) ? GenerationMode::gmLength : GenerationMode::gmPattern;
+        s.UseDigits = ticked(ControlId::DigitsOption);
+        s.UseUpperCase = ticked(ControlId::UpperCaseOption);
+        s.UseLowerCase = ticked(ControlId::LowerCaseOption);
+        s.UseSymbols = ticked(ControlId::SymbolsOption);
+        s.MoreDigits = ticked(ControlId::MoreDigitsOption);
+        s.ExcludedChars = text(ControlId::ExcludedCharsField);
+        s.Pattern = text(ControlId::PatternField);
+        s.Length = number(ControlId::LengthField);
+        s.Count = number(ControlId::CountField);
+        return s;
+    }
+
+    // A run's list against the settings the controls showed when the event came.
+    void CheckRun(const GenerationSettings& settings, const std::u16string& listBefore, std::size_t warningsBefore)
+    {
+        if (host.list == listBefore)
+            return;
+        FUZZ_REQUIRE(settings.IsRunnable());
+        const std::vector<std::u16string> lines = host.ListLines();
+        bool gaveUp = false;
+        for (std::size_t i = warningsBefore; i < host.warnings.size(); ++i)
+            gaveUp |= host.warnings[i].text == GiveUpWarning;
+        FUZZ_REQUIRE(gaveUp ? lines.size() < std::size_t(settings.Count) : lines.size() == std::size_t(settings.Count));
+        for (const std::u16string& line : lines) {
+            const auto cp932 = Utf8ToCp932(Utf16ToUtf8(line));
+            FUZZ_REQUIRE(cp932 && fuzzcheck::LineObeys(*cp932, settings, false));
+        }
+    }
+};
+
+constexpr ControlId NumericFields[] = {ControlId::LengthField, ControlId::CountField};
+constexpr ControlId TextFields[] = {ControlId::ExcludedCharsField, ControlId::PatternField};
+constexpr ControlId Ticks[] = {ControlId::DigitsOption, ControlId::MoreDigitsOption, ControlId::SymbolsOption,
+                               ControlId::UpperCaseOption, ControlId::LowerCaseOption, ControlId::ClipboardOption};
+
+void Step(Window& window, FuzzInput& input, int depth)
+{
+    FakeFormHost& host = window.host;
+    FormCore& core = window.core;
+    const std::uint8_t what = input.Byte();
+    const std::uint8_t argument = input.Byte();
+    const auto controls = FormControls();
+    const ControlId control = controls[argument % controls.size()].id;
+    const std::u16string listBefore = host.list;
+    const std::size_t warningsBefore = host.warnings.size();
+    const GenerationSettings shown = window.ShownSettings();
+    switch (what % 12) {
+    case 0: window.Event([&] { core.Clicked(control); }); break;
+    case 1: window.Event([&] { core.Changed(control); }); break;
+    case 2: {
+        const ControlId tick = Ticks[argument % std::size(Ticks)];
+        host.checked[tick] = !host.checked[tick];
+        window.Event([&] { core.Clicked(tick); });
+        break;
+    }
+    case 3: {
+        const bool length = argument & 1;
+        host.checked[ControlId::LengthModeOption] = length;
+        host.checked[ControlId::PatternModeOption] = !length;
+        window.Event([&] { core.Clicked(length ? ControlId::LengthModeOption : ControlId::PatternModeOption); });
+        break;
+    }
+    case 4: {
+        const ControlId field = TextFields[argument & 1];
+        // A text field holds one line: both windows end what is typed or pasted at its
+        // first line break.
+        const std::string typed = (argument & 2) ? input.Text() : std::string(Texts[(argument >> 2) % std::size(Texts)]);
+        host.texts[field] = typed.substr(0, typed.find_first_of("\r\n"));
+        window.Event([&] { core.Changed(field); });
+        break;
+    }
+    case 5: {
+        const ControlId field = NumericFields[argument & 1];
+        host.shown[field] = ShownValues[(argument >> 1) % std::size(ShownValues)];
+        window.Event([&] { core.Changed(field); });
+        break;
+    }
+    case 6: window.Event([&] { core.FormActivate(argument & 1); }); break;
+    case 7: window.Event([&] { core.FormKeyDown(argument & 1 ? Key::Return : Key::Escape); }); break;
+    case 8:
+    case 9: window.Event([&] { core.Run(); }); break;
+    case 10:
+        window.random.failing = argument & 1;
+        host.clipboardHeldByAnother = argument & 2;
+        break;
+    case 11:
+        // The next step arrives while a box of this event is open, as a modal box's own
+        // loop lets events through.
+        window.nestedStep = depth == 0;
+        break;
+    }
+    if (what % 12 == 8 || what % 12 == 9 || what % 12 == 7 || what % 12 == 0)
+        window.CheckRun(shown, listBefore, warningsBefore);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    Window window(input.Text());
+    window.host.whileWarningShows = [&window, &input] {
+        if (window.nestedStep) {
+            window.nestedStep = false;
+            Step(window, input, 1);
+        }
+    };
+    window.Event([&] { window.core.ShowStrengthHint(); });
+    int steps = 0;
+    while (!input.Empty() && ++steps <= 64)
+        Step(window, input, 0);
+    return 0;
+}
