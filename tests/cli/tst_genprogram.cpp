@@ -499,7 +499,7 @@ TEST_CASE("a failure of the random source is status 4, after the whole lines mad
     };
     const Row rows[] = {
         {"English", Language::English, "voxtane-gen: the random source gave no random bytes: "},
-        {"Japanese", Language::Japanese, "voxtane-gen: 乱数生成器から乱数を得られませんでした: "},
+        {"Japanese", Language::Japanese, "voxtane-gen: 乱数を生成できませんでした: "},
     };
     for (const Row& row : rows) {
         for (const std::uint64_t goodBytes : {0u, 100000u}) {

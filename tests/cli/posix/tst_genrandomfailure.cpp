@@ -39,7 +39,7 @@ TEST_CASE("without getrandom voxtane-gen ends with status 4 and says why")
         {"English", {"LC_ALL=C.UTF-8"},
          "voxtane-gen: the random source gave no random bytes: getrandom: Function not implemented\n"},
         {"Japanese, the reason in the C library's Japanese", {"LANG=ja_JP.UTF-8"},
-         "voxtane-gen: 乱数生成器から乱数を得られませんでした: getrandom: 関数は実装されていません\n"},
+         "voxtane-gen: 乱数を生成できませんでした: getrandom: 関数は実装されていません\n"},
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);
