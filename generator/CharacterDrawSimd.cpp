@@ -83,12 +83,14 @@ VOXTANE_AVX2 inline __m128i PackingShuffle(unsigned accepted)
 
 // Both 8-byte groups of a packed half, the second stored where the first's characters
 // end; the bytes past a group's own characters are scratch that the next one overwrites.
-// The output has no alignment: the high group goes out with _mm_storeh_pd, whose store
-// (movhpd) asks for none, where a store through a plain double lvalue would claim 8 bytes.
+// The output has no alignment: both groups go out through _mm_storel_epi64, whose 8-byte
+// store asks for none in GCC's and clang's headers alike (_mm_storeh_pd stores through a
+// double lvalue in GCC's, and a double type marked aligned(1) still claims 8 bytes in
+// clang's sanitizer).
 VOXTANE_AVX2 inline void StoreGroups(char* to, __m128i groups, unsigned accepted)
 {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(to), groups);
-    _mm_storeh_pd(reinterpret_cast<double*>(to + _mm_popcnt_u32(accepted & 0xFF)), _mm_castsi128_pd(groups));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + _mm_popcnt_u32(accepted & 0xFF)), _mm_unpackhi_epi64(groups, groups));
 }
 
 // The rejected candidates since the last character before `end`, counted back no further
