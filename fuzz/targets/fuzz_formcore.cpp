@@ -1,21 +1,27 @@
 // The main window's decisions (FormCore) over a window without a toolkit, each event
 // passed through an edge as both windows pass it: a step that throws is handed to
-// StepFailed, and the queued warning is shown once the event is done.
+// StepFailed, and the queued warning is shown once the event is done. Its boxes go through
+// the host's FailureReporter.
 //
 // Input: the random source's bytes (up to the first 0xFF), then steps of two bytes each:
-// a click or a change of any control, a tick, a line typed into a field, a number shown
-// in a field, an activation, a key-down, a run, the random source failing or working, and
-// an event that arrives while a warning box is open.
+// a click or a change of any control, a tick, a text typed or pasted into a field at a
+// place (through the field's Cp932FieldFilter, as both windows pass it), a number shown in
+// a field, an activation, a key-down, a run, the random source failing or working, and an
+// event that arrives while a warning box is open.
 //
 // Invariants: nothing escapes the edge; the list after a run holds Count lines that obey
 // the settings the controls show (length mode, classes, excluded characters, pattern) or,
-// after a give-up, fewer; at most one failure warning waits at a time and one box is shown
-// for it.
+// after a give-up, fewer; the reporter's gate: no warning is queued while one waits or a
+// box is open, at most one per event, and a queued failure is shown once, in one box,
+// once the event is done (none after a box the event showed at once).
 #include "Cp932.h"
+#include "Cp932FieldFilter.h"
+#include "FailureTexts.h"
 #include "FakeFormHost.h"
 #include "FormCore.h"
 #include "FuzzSupport.h"
 #include "LineCheck.h"
+#include "RandomSourceFailure.h"
 #include "StringGenerator.h"
 #include "Utf16Text.h"
 #include "WindowTexts.h"
@@ -35,14 +41,14 @@ public:
     std::span<const unsigned char> UnusedBytes() override
     {
         if (failing)
-            throw std::runtime_error("the random source failed");
+            throw RandomSourceFailure(RandomSourceStep::Cipher, 0x1234);
         return bytes_.UnusedBytes();
     }
     void Use(std::size_t count) override { bytes_.Use(count); }
     void Randomize() override
     {
         if (failing)
-            throw std::runtime_error("the random source could not be seeded");
+            throw RandomSourceFailure(RandomSourceStep::Seed, 5);
     }
     bool failing = false;
 
@@ -53,39 +59,85 @@ private:
 // Shown values a field can hold, kept small enough that a run stays quick.
 constexpr long double ShownValues[] = {-3, -0.0L, 0, 0.4L, 1, 2, 3, 4, 7, 8.7L, 16, 33, 100};
 
-// Texts a field may be given: the defaults, what code page 932 lacks, the look-alikes.
+// Texts a field may be given: the defaults, what code page 932 lacks or writes one way, the
+// look-alikes, line breaks.
 constexpr std::string_view Texts[] = {
     "", "XX-xx-00-HH-hh", "-_@*+/.,<>[]{}`:;\\\"!#$%&'()=~^|", "0Oo1lI", "漢字0X", "\xE2\x82\xAC",
-    "\xC2\xA5", "x\x80y", "ｱｲｳ", "0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
+    "\xC2\xA5", "x\x80y", "ｱｲｳ", "0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+    "XX\r\nxx", "\xF0\x9F\x98\x80X", "０Ｏ～－"};
+
+// A text field of the window: its filter and its byte limit, from the window's table.
+struct TextField {
+    ControlId id;
+    int limit;
+    Cp932FieldFilter filter;
+
+    explicit TextField(ControlId field) : id(field), limit(Layout(field).maxLength), filter(limit) {}
+};
 
 struct Window {
     FakeFormHost host;
     FallibleSource random;
     FormCore core{host, random};
+    TextField fields[2] = {TextField(ControlId::ExcludedCharsField), TextField(ControlId::PatternField)};
     bool nestedStep = false;  // the next box to open runs the next step inside it
-    std::size_t queued = 0;  // "queue warning" entries in the log so far
+    int openBoxes = 0;        // boxes open now, nested ones included
+    std::size_t queued = 0;   // "queue warning" entries in the log so far
 
-    explicit Window(std::string_view script) : random(script) {}
+    explicit Window(std::string_view script) : random(script)
+    {
+        // The starting texts go through the filters too, as both windows set them.
+        for (TextField& field : fields)
+            Type(field, host.texts.at(field.id), 0, true);
+    }
+
+    // What a field keeps of `typed` put in at `place` (a character index into its text;
+    // `replace`: in place of all of it), as the field's filter lets it through.
+    void Type(TextField& field, std::string_view typed, std::size_t place, bool replace)
+    {
+        const std::u16string before = Utf8ToUtf16(host.texts.at(field.id));
+        const std::u16string inserted = Utf8ToUtf16(typed);
+        place = std::min(place, before.size());
+        const std::u16string proposed = replace ? inserted : before.substr(0, place) + inserted + before.substr(place);
+        const int caret = static_cast<int>(replace ? inserted.size() : place + inserted.size());
+        const Cp932FieldEdit edit = field.filter.Fit(proposed, caret);
+        host.texts[field.id] = Utf16ToUtf8(edit.text);
+    }
 
     // One event through the edge, then the queued warning as the host's posted call shows it.
     template <typename Step>
     void Event(Step&& step)
     {
         const std::size_t warningsBefore = host.warnings.size();
+        const std::size_t logBefore = host.log.size();
         try {
             step();
         } catch (...) {
             core.StepFailed(std::current_exception());
         }
         const std::size_t queuedNow = CountQueued();
+        // No warning is queued while a box is open, and at most one in an event.
+        FUZZ_REQUIRE(openBoxes == 0 || queuedNow == queued);
         FUZZ_REQUIRE(queuedNow - queued <= 1);
         if (queuedNow > queued) {
             queued = queuedNow;
+            // A failure queued before any box of this event waits to be shown; one queued
+            // after a box the event showed at once only closes the gate until now.
+            const auto queuedAt = std::find(host.log.begin() + std::ptrdiff_t(logBefore), host.log.end(), "queue warning");
+            const bool afterBox = std::find(host.log.begin() + std::ptrdiff_t(logBefore), queuedAt, "warn") != queuedAt;
+            const std::size_t shownBefore = host.warnings.size();
             core.ShowQueuedWarning();
+            FUZZ_REQUIRE(host.warnings.size() - shownBefore >= (afterBox ? 0u : 1u));
+            FUZZ_REQUIRE(afterBox ? host.warnings.size() == shownBefore
+                                  : host.warnings[shownBefore].text.starts_with(FailureTexts::WindowStepFailed));
+            // The box shown was the one that waited: showing again shows nothing.
+            const std::size_t shownOnce = host.warnings.size();
+            core.ShowQueuedWarning();
+            FUZZ_REQUIRE(host.warnings.size() == shownOnce);
         }
         std::size_t failureWarnings = 0;
         for (std::size_t i = warningsBefore; i < host.warnings.size(); ++i)
-            failureWarnings += host.warnings[i].text.starts_with(StepFailedWarning);
+            failureWarnings += host.warnings[i].text.starts_with(FailureTexts::WindowStepFailed);
         FUZZ_REQUIRE(failureWarnings <= 1);
     }
 
@@ -94,7 +146,12 @@ struct Window {
     GenerationSettings ShownSettings() const
     {
         const auto ticked = [&](ControlId id) { return host.checked.at(id); };
-        const auto text = [&](ControlId id) { return Utf8ToCp932LeavingOut(host.texts.at(id)); };
+        // The filter keeps only what code page 932 holds, within the field's bytes.
+        const auto text = [&](ControlId id) {
+            const auto cp932 = Utf8ToCp932(host.texts.at(id));
+            FUZZ_REQUIRE(cp932 && cp932->size() <= std::size_t(Layout(id).maxLength));
+            return *cp932;
+        };
         const auto number = [&](ControlId id) {
             const long double shown = std::trunc(host.shown.at(id));
             return static_cast<std::int32_t>(shown);
@@ -126,13 +183,12 @@ struct Window {
         FUZZ_REQUIRE(gaveUp ? lines.size() < std::size_t(settings.Count) : lines.size() == std::size_t(settings.Count));
         for (const std::u16string& line : lines) {
             const auto cp932 = Utf8ToCp932(Utf16ToUtf8(line));
-            FUZZ_REQUIRE(cp932 && fuzzcheck::LineObeys(*cp932, settings, false));
+            FUZZ_REQUIRE(cp932 && fuzzcheck::LineObeys(*cp932, settings));
         }
     }
 };
 
 constexpr ControlId NumericFields[] = {ControlId::LengthField, ControlId::CountField};
-constexpr ControlId TextFields[] = {ControlId::ExcludedCharsField, ControlId::PatternField};
 constexpr ControlId Ticks[] = {ControlId::DigitsOption, ControlId::MoreDigitsOption, ControlId::SymbolsOption,
                                ControlId::UpperCaseOption, ControlId::LowerCaseOption, ControlId::ClipboardOption};
 
@@ -164,12 +220,10 @@ void Step(Window& window, FuzzInput& input, int depth)
         break;
     }
     case 4: {
-        const ControlId field = TextFields[argument & 1];
-        // A text field holds one line: both windows end what is typed or pasted at its
-        // first line break.
-        const std::string typed = (argument & 2) ? input.Text() : std::string(Texts[(argument >> 2) % std::size(Texts)]);
-        host.texts[field] = typed.substr(0, typed.find_first_of("\r\n"));
-        window.Event([&] { core.Changed(field); });
+        TextField& field = window.fields[argument & 1];
+        const std::string typed = (argument & 2) ? input.Text() : std::string(Texts[(argument >> 3) % std::size(Texts)]);
+        window.Type(field, typed, input.Byte(), argument & 4);
+        window.Event([&] { core.Changed(field.id); });
         break;
     }
     case 5: {
@@ -203,10 +257,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     Window window(input.Text());
     window.host.whileWarningShows = [&window, &input] {
+        ++window.openBoxes;
         if (window.nestedStep) {
             window.nestedStep = false;
             Step(window, input, 1);
         }
+        --window.openBoxes;
     };
     window.Event([&] { window.core.ShowStrengthHint(); });
     int steps = 0;
