@@ -75,14 +75,34 @@ struct TextField {
     explicit TextField(ControlId field) : id(field), limit(Layout(field).maxLength), filter(limit) {}
 };
 
+struct Window;
+void Step(Window& window, FuzzInput& input, int depth);
+
 struct Window {
     FakeFormHost host;
     FallibleSource random;
     FormCore core{host, random};
     TextField fields[2] = {TextField(ControlId::ExcludedCharsField), TextField(ControlId::PatternField)};
     bool nestedStep = false;  // the next box to open runs the next step inside it
-    int openBoxes = 0;        // boxes open now, nested ones included
-    std::size_t queued = 0;   // "queue warning" entries in the log so far
+
+    // The reporter's gate as FailureReporter.h states it, followed from what happens here:
+    // a failure is taken only while no box waits or is open and no box shown at once holds
+    // the gate; a taken failure waits for the reporter's posted call, which shows it once;
+    // a box shown at once from an open gate holds the gate until the posted call. The
+    // toolkit may run the posted call after a later event, or inside a box's own loop,
+    // where no second box can show: the waiting box must still come afterwards.
+    int openBoxes = 0;            // boxes open now, nested ones included
+    bool failureWaits = false;    // a taken failure not shown yet
+    bool heldByBox = false;       // a box shown at once holds the gate until the posted call
+    bool posted = false;          // the reporter's posted call is pending
+    bool postedInVain = false;    // it ran inside a box, where nothing could show
+    bool runPostedLater = false;  // the toolkit runs a posted call after the next event
+    bool runPostedInBox = false;  // the next box's loop runs the pending posted call
+    int postedBoxDepth = -1;      // openBoxes when the posted call's box opened
+    int events = 0;
+    int postedAt = 0;             // the event during which the pending call was posted
+    std::size_t queuesExpected = 0;
+    std::size_t failureBoxesExpected = 0;
 
     explicit Window(std::string_view script) : random(script)
     {
@@ -104,44 +124,121 @@ struct Window {
         host.texts[field.id] = Utf16ToUtf8(edit.text);
     }
 
-    // One event through the edge, then the queued warning as the host's posted call shows it.
+    bool GateOpen() const { return openBoxes == 0 && !failureWaits && !heldByBox; }
+
+    void Post()
+    {
+        FUZZ_REQUIRE(!posted);
+        posted = true;
+        postedAt = events;
+        ++queuesExpected;
+    }
+
+    // One event through the edge; the posted call runs once it is done, or after the next
+    // event when the toolkit is busy.
     template <typename Step>
     void Event(Step&& step)
     {
+        ++events;
         const std::size_t warningsBefore = host.warnings.size();
-        const std::size_t logBefore = host.log.size();
         try {
             step();
         } catch (...) {
+            const bool taken = GateOpen();
             core.StepFailed(std::current_exception());
+            if (taken) {
+                failureWaits = true;
+                ++failureBoxesExpected;
+                Post();
+            }
         }
-        const std::size_t queuedNow = CountQueued();
-        // No warning is queued while a box is open, and at most one in an event.
-        FUZZ_REQUIRE(openBoxes == 0 || queuedNow == queued);
-        FUZZ_REQUIRE(queuedNow - queued <= 1);
-        if (queuedNow > queued) {
-            queued = queuedNow;
-            // A failure queued before any box of this event waits to be shown; one queued
-            // after a box the event showed at once only closes the gate until now.
-            const auto queuedAt = std::find(host.log.begin() + std::ptrdiff_t(logBefore), host.log.end(), "queue warning");
-            const bool afterBox = std::find(host.log.begin() + std::ptrdiff_t(logBefore), queuedAt, "warn") != queuedAt;
-            const std::size_t shownBefore = host.warnings.size();
-            core.ShowQueuedWarning();
-            FUZZ_REQUIRE(host.warnings.size() - shownBefore >= (afterBox ? 0u : 1u));
-            FUZZ_REQUIRE(afterBox ? host.warnings.size() == shownBefore
-                                  : host.warnings[shownBefore].text.starts_with(FailureTexts::WindowStepFailed));
-            // The box shown was the one that waited: showing again shows nothing.
-            const std::size_t shownOnce = host.warnings.size();
-            core.ShowQueuedWarning();
-            FUZZ_REQUIRE(host.warnings.size() == shownOnce);
-        }
+        // Every queued call is one the gate allows: none while a box waits, is open or
+        // holds the gate.
+        FUZZ_REQUIRE(CountQueued() == queuesExpected);
         std::size_t failureWarnings = 0;
         for (std::size_t i = warningsBefore; i < host.warnings.size(); ++i)
             failureWarnings += host.warnings[i].text.starts_with(FailureTexts::WindowStepFailed);
         FUZZ_REQUIRE(failureWarnings <= 1);
+        if (openBoxes == 0 && posted && (!runPostedLater || postedAt < events))
+            RunPosted();
     }
 
-    std::size_t CountQueued() const { return std::count(host.log.begin(), host.log.end(), "queue warning"); }
+    // The reporter's posted call, outside any box: the waiting failure's box, once.
+    void RunPosted()
+    {
+        posted = false;
+        const std::size_t shownBefore = host.warnings.size();
+        postedBoxDepth = openBoxes;
+        core.ShowQueuedWarning();
+        postedBoxDepth = -1;
+        if (failureWaits) {
+            FUZZ_REQUIRE(host.warnings.size() > shownBefore);
+            FUZZ_REQUIRE(host.warnings[shownBefore].text.starts_with(FailureTexts::WindowStepFailed));
+            failureWaits = false;
+        } else {
+            FUZZ_REQUIRE(host.warnings.size() == shownBefore);
+            heldByBox = false;
+        }
+        FUZZ_REQUIRE(CountQueued() == queuesExpected);
+    }
+
+    // What the host's box does while it is open: counts itself, lets a step or the posted
+    // call through its loop, and closes.
+    void WhileBoxShows(FuzzInput& input)
+    {
+        const bool shownAtOnce = openBoxes != postedBoxDepth;
+        const bool fromOpenGate = GateOpen();
+        ++openBoxes;
+        if (nestedStep) {
+            nestedStep = false;
+            Step(*this, input, 1);
+        }
+        if (runPostedInBox && posted) {
+            posted = false;
+            const std::size_t shownBefore = host.warnings.size();
+            core.ShowQueuedWarning();
+            FUZZ_REQUIRE(host.warnings.size() == shownBefore);
+            postedInVain = true;
+        }
+        --openBoxes;
+        if (!shownAtOnce)
+            return;
+        // Once closed, a box shown at once from an open gate holds it until a posted call;
+        // the outermost one from a closed gate posts again a call that ran in vain inside it.
+        if (fromOpenGate) {
+            heldByBox = true;
+            Post();
+        } else if (openBoxes == 0 && postedInVain) {
+            postedInVain = false;
+            Post();
+        }
+    }
+
+    // After the last event: the posted calls still pending run, and every failure taken
+    // was shown in one box.
+    void Finish()
+    {
+        for (int i = 0; i < 4 && posted; ++i)
+            RunPosted();
+        FUZZ_REQUIRE(!posted && !failureWaits && !postedInVain);
+        std::size_t failureBoxes = 0;
+        for (const auto& warning : host.warnings)
+            failureBoxes += warning.text.starts_with(FailureTexts::WindowStepFailed);
+        FUZZ_REQUIRE(failureBoxes == failureBoxesExpected);
+    }
+
+    std::size_t CountQueued() const
+    {
+        const std::size_t queued = std::count(host.log.begin(), host.log.end(), "queue warning");
+        if (queued != queuesExpected) {
+            // Said with the broken invariant: the window's calls, from the last few on.
+            FuzzNote() = std::to_string(queued) + " queued, " + std::to_string(queuesExpected)
+                         + " allowed; the window's last calls:";
+            for (std::size_t i = host.log.size() > 40 ? host.log.size() - 40 : 0; i < host.log.size(); ++i)
+                FuzzNote() += (host.log[i].starts_with("read") ? "" : " | ") + host.log[i];
+        }
+        return queued;
+    }
 
     GenerationSettings ShownSettings() const
     {
@@ -241,9 +338,15 @@ void Step(Window& window, FuzzInput& input, int depth)
         host.clipboardHeldByAnother = argument & 2;
         break;
     case 11:
-        // The next step arrives while a box of this event is open, as a modal box's own
-        // loop lets events through.
-        window.nestedStep = depth == 0;
+        switch (argument % 3) {
+        case 0:
+            // The next step arrives while a box of this event is open, as a modal box's
+            // own loop lets events through.
+            window.nestedStep = depth == 0;
+            break;
+        case 1: window.runPostedLater = !window.runPostedLater; break;
+        case 2: window.runPostedInBox = !window.runPostedInBox; break;
+        }
         break;
     }
     if (what % 12 == 8 || what % 12 == 9 || what % 12 == 7 || what % 12 == 0)
@@ -256,17 +359,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input(data, size);
     Window window(input.Text());
-    window.host.whileWarningShows = [&window, &input] {
-        ++window.openBoxes;
-        if (window.nestedStep) {
-            window.nestedStep = false;
-            Step(window, input, 1);
-        }
-        --window.openBoxes;
-    };
+    window.host.whileWarningShows = [&window, &input] { window.WhileBoxShows(input); };
     window.Event([&] { window.core.ShowStrengthHint(); });
     int steps = 0;
     while (!input.Empty() && ++steps <= 64)
         Step(window, input, 0);
+    window.Finish();
     return 0;
 }
