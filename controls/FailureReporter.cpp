@@ -85,6 +85,12 @@ void FailureReporter::Warn(std::string_view text) noexcept
 
 void FailureReporter::ShowWaiting() noexcept
 {
+    if (gate_ == Gate::Showing) {
+        // A modal box's loop runs posted calls too: one box at a time, so this one comes
+        // again once the box is closed (ShowAtOnce), or the gate would stay shut for good.
+        postedCallSpent_ = true;
+        return;
+    }
     if (gate_ == Gate::Closing) {
         gate_ = Gate::Open;
         return;
@@ -96,6 +102,8 @@ void FailureReporter::ShowWaiting() noexcept
     Show(waiting_, true);
     waiting_.clear();
     gate_ = Gate::Open;
+    // No call was pending while this box was open: one inside it was a stray.
+    postedCallSpent_ = false;
 }
 
 void FailureReporter::ShowNow(std::string_view text) noexcept
@@ -123,14 +131,29 @@ void FailureReporter::ShowAtOnce(std::string_view text, bool failureBox) noexcep
     if (before != Gate::Open) {
         // A box that waited still comes; inside another box's loop, that box holds the gate.
         gate_ = before;
+        if (before != Gate::Showing && std::exchange(postedCallSpent_, false))
+            PostAgain();
         return;
     }
+    postedCallSpent_ = false;
     // Closed until the event that showed the box is done: a failure in the rest of it
     // (the field that passed the key on, failing in turn) adds no second box.
     gate_ = Gate::Closing;
     try {
         toolkit_.ShowWaitingAfterEvent(*this);
     } catch (...) {
+        gate_ = Gate::Open;
+    }
+}
+
+void FailureReporter::PostAgain() noexcept
+{
+    try {
+        toolkit_.ShowWaitingAfterEvent(*this);
+    } catch (...) {
+        if (gate_ == Gate::Waiting)
+            toolkit_.LastResort(waiting_);
+        waiting_.clear();
         gate_ = Gate::Open;
     }
 }

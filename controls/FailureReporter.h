@@ -71,6 +71,9 @@ private:
     enum class Gate { Open, Waiting, Showing, Closing };
 
     void ShowAtOnce(std::string_view text, bool failureBox) noexcept;
+    // Posts the call that ran in vain inside a box shown at once; where it cannot be
+    // posted, the waiting text goes to the last resort and the gate opens.
+    void PostAgain() noexcept;
     // `failureBox`: a box that tells of a failure, whose return the next activation sees.
     void Show(const std::string& text, bool failureBox) noexcept;
 
@@ -78,6 +81,9 @@ private:
     Gate gate_ = Gate::Open;
     std::string waiting_;
     bool failureBoxClosed_ = false;  // until the next activation
+    // The posted call ran inside a box's own loop, where it could show nothing; the box
+    // shown at once posts it again once it is closed.
+    bool postedCallSpent_ = false;
 };
 
 } // namespace voxtane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CharClass.h"
 #include "GenerationSettings.h"
 
 #include <string>
@@ -35,11 +36,17 @@ inline bool Excluded(std::string_view excluded, char c)
     return false;
 }
 
+// Never drawn: the excluded characters, and the look-alikes when the settings leave them out.
+inline bool NeverDrawn(const voxtane::GenerationSettings& s, char c)
+{
+    return Excluded(s.ExcludedChars, c) || (s.NoLookalike && voxtane::LookalikeChars.find(c) != std::string_view::npos);
+}
+
 inline bool Drawable(const voxtane::GenerationSettings& s, char c)
 {
     const bool inPool = ((s.UseDigits || s.MoreDigits) && IsDigit(c)) || (s.UseUpperCase && IsUpper(c))
                         || (s.UseLowerCase && IsLower(c)) || (s.UseSymbols && IsSymbol(c));
-    return inPool && !Excluded(s.ExcludedChars, c);
+    return inPool && !NeverDrawn(s, c);
 }
 
 inline bool PlaceholderDraws(char placeholder, char c)
@@ -55,9 +62,9 @@ inline bool PlaceholderDraws(char placeholder, char c)
 }
 
 // A code page 932 line against the settings: length mode, Length drawable characters
-// (each class in use present when `eachClass`); pattern mode, the pattern with each
-// placeholder byte replaced by a character of its classes that is not excluded.
-inline bool LineObeys(std::string_view line, const voxtane::GenerationSettings& s, bool eachClass)
+// (each class in use present under EachClass); pattern mode, the pattern with each
+// placeholder byte replaced by a character of its classes that is never left out.
+inline bool LineObeys(std::string_view line, const voxtane::GenerationSettings& s)
 {
     if (s.Mode == voxtane::GenerationMode::gmLength) {
         if (line.size() != static_cast<std::size_t>(s.Length))
@@ -71,7 +78,7 @@ inline bool LineObeys(std::string_view line, const voxtane::GenerationSettings& 
             lower |= IsLower(c);
             symbol |= IsSymbol(c);
         }
-        if (!eachClass)
+        if (!s.EachClass)
             return true;
         const auto inUse = [&](bool (*isClass)(char)) {
             for (int c = 0x21; c < 0x7F; ++c) {
@@ -95,7 +102,7 @@ inline bool LineObeys(std::string_view line, const voxtane::GenerationSettings& 
         }
         const char p = pattern[i];
         if (p == '0' || p == 'X' || p == 'x' || p == 'H' || p == 'h') {
-            if (!PlaceholderDraws(p, line[i]) || Excluded(s.ExcludedChars, line[i]))
+            if (!PlaceholderDraws(p, line[i]) || NeverDrawn(s, line[i]))
                 return false;
         } else if (line[i] != p) {
             return false;

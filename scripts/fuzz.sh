@@ -1,14 +1,14 @@
 #!/bin/sh
 # fuzz.sh TARGET [SECONDS]: runs one libFuzzer target (commandline, cp932, utf16, numbers,
-# keyentry, formcore, draw, strength, language) for SECONDS (300 unless given), from the
-# kept corpus and the regression inputs, then merges the inputs that reached new code into
-# fuzz/corpus/TARGET. fuzz.sh all SECONDS runs every target in turn, one at a time.
+# keyentry, formcore, draw, strength, language, cp932field) for SECONDS (300 unless given),
+# from the kept corpus and the regression inputs, then merges the inputs that reached new
+# code into fuzz/corpus/TARGET. fuzz.sh all SECONDS runs every target in turn, one at a time.
 # Logs and findings go to build-fuzz/runs/ (or the build folder VOXTANE_FUZZ_BUILD names);
 # a finding (crash-*, timeout-*, leak-*) ends with status 1 and names the input; reproduce
 # it with build-fuzz/fuzz/fuzz_TARGET INPUT.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-targets="commandline cp932 utf16 numbers keyentry formcore draw strength language"
+targets="commandline cp932 utf16 numbers keyentry formcore draw strength language cp932field"
 [ $# -ge 1 ] || { echo "usage: fuzz.sh TARGET|all [SECONDS]" >&2; exit 2; }
 which=$1
 seconds=${2:-300}

@@ -2,7 +2,10 @@
 //
 // Input: a byte of choices (bit 0 Japanese, bit 1 the first text scripts the random
 // source, bit 2 the last argument ends in an unpaired surrogate, as a Windows argument can),
-// then the arguments, NUL-separated as the system hands them over.
+// then the arguments, NUL-separated as the system hands them over. A script that starts
+// with 0xFE makes the source fail: its next byte picks the part that fails and the one
+// after it the system's code, and the byte after those, times 4, is how many bytes the
+// source serves first.
 //
 // Invariants:
 // - ShellQuote: the word is UTF-8 with no raw control character, and bash reads it back as
@@ -14,8 +17,9 @@
 //   command's numbers lie in their ranges;
 // - RunGenProgram (string output, scripted source): a usage error gives status 2, nothing
 //   on the output and a UTF-8 message; a run gives status 0 with Count lines, or status 1
-//   after fewer and a UTF-8 message, and every line is UTF-8 ending in the chosen line end
-//   that obeys the settings (length, classes, excluded characters, pattern literals,
+//   after fewer and a UTF-8 message, or status 4 after fewer and a UTF-8 message when the
+//   source fails, and every line is whole, UTF-8 ending in the chosen line end, and obeys
+//   the settings (length, classes, excluded characters, look-alikes, pattern literals,
 //   each class).
 #include "ArgumentText.h"
 #include "Catalogue.h"
@@ -24,6 +28,7 @@
 #include "FuzzSupport.h"
 #include "GenProgram.h"
 #include "LineCheck.h"
+#include "RandomSourceFailure.h"
 #include "ShellQuote.h"
 #include "StringOutput.h"
 
@@ -92,6 +97,46 @@ void CheckConversion(std::string_view text, const Catalogue& messages)
     }
 }
 
+// The scripted source, failing as the system's does once it has served `budget` bytes
+// when the script asks for that.
+class ScriptedSource final : public RandomSource {
+public:
+    explicit ScriptedSource(std::string_view script) : bytes_(ScriptBytes(script))
+    {
+        if (script.starts_with('\xFE')) {
+            const auto at = [&](std::size_t i) { return i < script.size() ? static_cast<unsigned char>(script[i]) : 0u; };
+            failure_ = RandomSourceFailure(static_cast<RandomSourceStep>(at(1) % 3), at(2));
+            budget_ = std::size_t(at(3)) * 4;
+        }
+    }
+    std::span<const unsigned char> UnusedBytes() override
+    {
+        if (failure_ && served_ >= budget_)
+            throw *failure_;
+        const auto bytes = bytes_.UnusedBytes();
+        return failure_ ? bytes.first(std::min(bytes.size(), budget_ - served_)) : bytes;
+    }
+    void Use(std::size_t count) override
+    {
+        served_ += count;
+        bytes_.Use(count);
+    }
+    void Randomize() override {}
+
+    bool Fails() const { return failure_.has_value(); }
+
+private:
+    static std::string_view ScriptBytes(std::string_view script)
+    {
+        return script.starts_with('\xFE') ? script.substr(std::min<std::size_t>(script.size(), 4)) : script;
+    }
+
+    LoopingRandomSource bytes_;
+    std::optional<RandomSourceFailure> failure_;
+    std::size_t budget_ = 0;
+    std::size_t served_ = 0;
+};
+
 // Keeps a run within a few milliseconds: at most this many characters in all.
 constexpr std::uint64_t MaxRunCharacters = 1 << 14;
 
@@ -105,7 +150,7 @@ void CheckRun(const std::vector<GenArgument>& arguments, const std::variant<GenC
         if (std::uint64_t(command->Count) * (perLine + 2) > MaxRunCharacters)
             return;
     }
-    LoopingRandomSource random(script);
+    ScriptedSource random(script);
     StringOutput out;
     StringOutput err;
     const int status = RunGenProgram(arguments, messages, random, out, err);
@@ -121,8 +166,10 @@ void CheckRun(const std::vector<GenArgument>& arguments, const std::variant<GenC
         FUZZ_REQUIRE(status == GenExitDone && err.text.empty() && !out.text.empty());
         return;
     }
-    FUZZ_REQUIRE(status == GenExitDone || status == GenExitGaveUp);
+    FUZZ_REQUIRE(status == GenExitDone || status == GenExitGaveUp || (status == GenExitRandomFailed && random.Fails()));
     FUZZ_REQUIRE((status == GenExitDone) == err.text.empty());
+    // Whatever ended the run, the output is whole lines.
+    FUZZ_REQUIRE(out.text.empty() || out.text.ends_with(command->CrLf ? "\r\n" : "\n"));
     const std::string_view lineEnd = command->CrLf ? "\r\n" : "\n";
     std::uint64_t lines = 0;
     std::string_view rest = out.text;
@@ -131,7 +178,7 @@ void CheckRun(const std::vector<GenArgument>& arguments, const std::variant<GenC
         FUZZ_REQUIRE(end != std::string_view::npos);
         const auto cp932 = Utf8ToCp932(rest.substr(0, end));
         FUZZ_REQUIRE(cp932.has_value());
-        FUZZ_REQUIRE(fuzzcheck::LineObeys(*cp932, command->Settings, command->EachClass));
+        FUZZ_REQUIRE(fuzzcheck::LineObeys(*cp932, command->Settings));
         rest.remove_prefix(end + lineEnd.size());
         ++lines;
     }
@@ -164,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(command.Count >= 1);
         FUZZ_REQUIRE(command.Settings.Length >= 1 && command.Settings.Length <= MaxGenLength);
         FUZZ_REQUIRE(command.Settings.Pattern.find_first_of("\r\n") == std::string::npos);
-        FUZZ_REQUIRE(!command.EachClass || command.Settings.Mode == GenerationMode::gmLength);
+        FUZZ_REQUIRE(!command.Settings.EachClass || command.Settings.Mode == GenerationMode::gmLength);
     }
     CheckRun(arguments, parsed, messages, script);
     return 0;

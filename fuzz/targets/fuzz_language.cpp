@@ -1,11 +1,12 @@
-// The language of voxtane-gen's messages, from the locale variables.
+// The language of voxtane-gen's messages, from what the C library made of the user's locale.
 //
-// Input: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, separated by NUL bytes, as the
-// environment holds them.
+// Input: the locale of messages, the character set and LANGUAGE, separated by NUL bytes,
+// then a byte whose lowest bit set means the locale could not be set.
 //
-// Invariants: the choice is one of the two languages and never crashes; Japanese comes
-// only with a UTF-8 character set in the locale of messages, and never for the C or POSIX
-// locale; the choice does not depend on the variables that a set one takes precedence over.
+// Invariants: the choice is one of the two languages and never crashes; English whenever
+// the locale is not installed, or the locale of messages is unset, C or POSIX; Japanese
+// only with a UTF-8 character set; where the choice is open, a LANGUAGE led by ja or en
+// decides it, and a LANGUAGE naming neither leaves it to the locale of messages.
 #include "FuzzSupport.h"
 #include "LanguageChoice.h"
 
@@ -23,30 +24,50 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+bool NamesOurLanguage(std::string_view list)
+{
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t colon = std::min(list.find(':', at), list.size());
+        const std::string_view entry = list.substr(at, colon - at);
+        const std::string_view language = entry.substr(0, entry.find_first_of("_.@"));
+        if (language == "ja" || language == "en")
+            return true;
+        at = colon + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const std::string language = input.Text('\0');
-    const std::string all = input.Text('\0');
     const std::string messages = input.Text('\0');
-    const std::string lang = input.Text('\0');
-    const LocaleVariables variables{language, all, messages, lang};
-    const Language chosen = ChooseLanguage(variables);
+    const std::string codeset = input.Text('\0');
+    const std::string list = input.Text('\0');
+    const bool installed = (input.Byte() & 1) == 0;
+    FuzzNote() = "messages '" + messages + "', codeset '" + codeset + "', LANGUAGE '" + list + "'";
+
+    const Language chosen = ChooseLanguage(LocaleState{installed, messages, codeset, list});
     FUZZ_REQUIRE(chosen == Language::English || chosen == Language::Japanese);
 
-    const std::string_view locale = !all.empty() ? all : !messages.empty() ? messages : std::string_view(lang);
-    if (locale.empty() || locale == "C" || locale == "POSIX")
+    const std::string lowerCodeset = Lower(codeset);
+    const bool utf8 = lowerCodeset == "utf-8" || lowerCodeset == "utf8";
+    const bool cLocale = messages.empty() || messages == "C" || messages == "POSIX";
+    if (!installed || cLocale)
         FUZZ_REQUIRE(chosen == Language::English);
-    if (chosen == Language::Japanese) {
-        const std::string lower = Lower(locale);
-        FUZZ_REQUIRE(lower.find(".utf-8") != std::string::npos || lower.find(".utf8") != std::string::npos);
+    if (!utf8)
+        FUZZ_REQUIRE(chosen == Language::English);
+    if (!installed || cLocale || !utf8)
+        return 0;
+
+    // The choice is open: LANGUAGE's first ja or en decides, ahead of the locale of messages.
+    FUZZ_REQUIRE(ChooseLanguage(LocaleState{true, messages, codeset, "ja:" + list}) == Language::Japanese);
+    FUZZ_REQUIRE(ChooseLanguage(LocaleState{true, messages, codeset, "en:" + list}) == Language::English);
+    if (!NamesOurLanguage(list)) {
+        FUZZ_REQUIRE(ChooseLanguage(LocaleState{true, messages, codeset, ""}) == chosen);
+        const bool japaneseLocale = messages.substr(0, messages.find_first_of("_.@")) == "ja";
+        FUZZ_REQUIRE(chosen == (japaneseLocale ? Language::Japanese : Language::English));
     }
-    // A set LC_ALL hides LC_MESSAGES and LANG; a set LC_MESSAGES hides LANG.
-    if (!all.empty())
-        FUZZ_REQUIRE(ChooseLanguage({language, all, "C", "ja_JP.UTF-8"}) == chosen);
-    else if (!messages.empty())
-        FUZZ_REQUIRE(ChooseLanguage({language, {}, messages, "C"}) == chosen);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -110,6 +111,46 @@ TEST_CASE("a box shown at once holds the gate until its event is done")
         toolkit.queueFails = false;
         reporter.StepFailed(FieldStep, Failure("next"));
         CHECK(toolkit.log.back() == "queue");
+    }
+}
+
+TEST_CASE("a posted call that a box's own loop runs comes again once that box is closed")
+{
+    // The toolkit runs the posted call late, inside the loop of a box a later event shows
+    // at once: nothing can show there, and the gate must not stay shut.
+    FakeToolkit toolkit;
+    FailureReporter reporter(toolkit);
+    const std::string giveUp = "box 警告|指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。";
+    toolkit.whileBoxShows = [&] { reporter.ShowWaiting(); };
+
+    SUBCASE("a failure that waits is shown after the box")
+    {
+        reporter.StepFailed(WindowStep, Failure("no seed"));
+        reporter.ShowNow("指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
+        CHECK(toolkit.log == Log{"queue", giveUp, "queue"});
+        toolkit.whileBoxShows = nullptr;
+        reporter.ShowWaiting();
+        CHECK(toolkit.log.back() == "box 警告|操作を完了できませんでした。\nno seed");
+    }
+    SUBCASE("a gate held by an earlier box opens after the box")
+    {
+        reporter.RunFailed(Failure("no seed"));
+        reporter.ShowNow("指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
+        CHECK(toolkit.log.back() == "queue");
+        toolkit.whileBoxShows = nullptr;
+        reporter.ShowWaiting();
+        reporter.StepFailed(WindowStep, Failure("no memory left"));
+        reporter.ShowWaiting();
+        CHECK(toolkit.log.back() == "box 警告|操作を完了できませんでした。\nno memory left");
+    }
+    SUBCASE("a stray call inside a failure box posts nothing afterwards")
+    {
+        reporter.StepFailed(WindowStep, Failure("no seed"));
+        reporter.ShowWaiting();
+        toolkit.whileBoxShows = nullptr;
+        reporter.ShowNow("指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
+        reporter.ShowWaiting();
+        CHECK(std::count(toolkit.log.begin(), toolkit.log.end(), "queue") == 2);
     }
 }
 
