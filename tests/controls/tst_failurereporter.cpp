@@ -148,8 +148,8 @@ TEST_CASE("a posted call that a box's own loop runs comes again once that box is
         reporter.StepFailed(WindowStep, Failure("no seed"));
         reporter.ShowWaiting();
         toolkit.whileBoxShows = nullptr;
+        reporter.StepFailed(WindowStep, Failure("again"));
         reporter.ShowNow("指定条件で発生できる乱数文字列が無い可能性が有るため処理を中断します。");
-        reporter.ShowWaiting();
         CHECK(std::count(toolkit.log.begin(), toolkit.log.end(), "queue") == 2);
     }
 }
